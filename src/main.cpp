@@ -1,0 +1,39 @@
+// radiospell: spells standard input in the radiotelephony spelling alphabet.
+
+#include <radiospell/spell.hpp>
+
+#include "platform.hpp"
+
+namespace {
+
+// Each block read is spelled and written out in full before the next read,
+// so no output ever waits for later input. The buffers are fixed, so memory
+// stays the same whatever the length of the input.
+constexpr std::size_t block_size = 64 * 1024;
+char input[block_size];
+char output[radiospell::spelled_capacity(block_size)];
+
+int fail(const char* operation) {
+  radiospell::platform::report_failure(operation);
+  return 1;
+}
+
+}  // namespace
+
+int main() {
+  namespace platform = radiospell::platform;
+  for (;;) {
+    const std::ptrdiff_t got = platform::read_input(input);
+    if (got == 0) {
+      return 0;
+    }
+    if (got < 0) {
+      return fail("read");
+    }
+    const std::size_t length = radiospell::spell_block(
+        {input, static_cast<std::size_t>(got)}, output);
+    if (!platform::write_output({output, length})) {
+      return fail("write");
+    }
+  }
+}

@@ -1,0 +1,25 @@
+#ifndef RADIOSPELL_PLATFORM_HPP
+#define RADIOSPELL_PLATFORM_HPP
+
+#include <cstddef>
+#include <span>
+
+// Standard input, standard output and standard error, and the reasons their
+// operations fail. Nothing else in the program touches descriptors or errno.
+namespace radiospell::platform {
+
+// Reads what standard input has ready, up to buffer.size() bytes, waiting
+// only while nothing is ready. Returns the number of bytes read, 0 at end of
+// input, or -1 on failure.
+std::ptrdiff_t read_input(std::span<char> buffer);
+
+// Writes all of data to standard output; false on failure.
+bool write_output(std::span<const char> data);
+
+// Writes "radiospell: <operation> error: <reason>" for the failure just
+// reported by read_input or write_output to standard error.
+void report_failure(const char* operation);
+
+}  // namespace radiospell::platform
+
+#endif
