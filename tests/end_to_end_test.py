@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Runs the built radiospell program on real streams and checks every byte.
+
+Usage: end_to_end_test.py PROGRAM [--wine]
+
+With --wine, PROGRAM is the Windows build, run under wine, and the checks
+expect the C runtime's text mode on both streams.
+"""
+
+import os
+import random
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+WINE = "--wine" in sys.argv[1:]
+ARGS = [a for a in sys.argv[1:] if a != "--wine"]
+if len(ARGS) != 1:
+    sys.exit(__doc__)
+PROGRAM = os.path.abspath(ARGS[0])
+
+WORDS = (
+    "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
+    "Mike November Oscar Papa Quebec Romeo Sierra Tango Uniform Victor "
+    "Whiskey X-ray Yankee Zulu"
+).split()
+
+# What every byte value becomes, built here from the word list alone.
+SPELLED = [bytes([b]) for b in range(256)]
+for i, word in enumerate(WORDS):
+    for first in (ord("A") + i, ord("a") + i):
+        SPELLED[first] = bytes([first]) + word[1:].lower().encode() + b" "
+
+
+def reference(data):
+    return b"".join(SPELLED[b] for b in data)
+
+
+# Input and the exact output, for bytes that no platform translates.
+CASES = [
+    ("empty input", b"", b""),
+    ("no line end", b"ab", b"alpha bravo "),
+    ("case kept", b"Hi\n", b"Hotel india \n"),
+    (
+        "greeting",
+        b"Hello, World!\n",
+        b"Hotel echo lima lima oscar , Whiskey oscar romeo lima delta !\n",
+    ),
+    ("space between letters", b"A b", b"Alpha  bravo "),
+    ("hyphen of x-ray", b"Xx", b"X-ray x-ray "),
+    (
+        "range boundaries",
+        b"\x40\x41\x5a\x5b\x60\x61\x7a\x7b",
+        b"\x40Alpha Zulu \x5b\x60alpha zulu \x7b",
+    ),
+    ("between the cases", b"[\\]^_`", b"[\\]^_`"),
+    ("digit then letter", b"7a", b"7alpha "),
+    ("NUL", b"\x00n\x00", b"\x00november \x00"),
+    ("0xFF is no end", b"\xffz\xff", b"\xffzulu \xff"),
+    ("UTF-8", "Caf\u00e9 \u00c5".encode(), b"Charlie alpha foxtrot \xc3\xa9 \xc3\x85"),
+    ("tab", b"\ta\t", b"\talpha \t"),
+]
+
+
+def command(*args):
+    return (["wine", PROGRAM] if WINE else [PROGRAM]) + list(args)
+
+
+def run(data=b"", args=(), **kwargs):
+    if "stdin" not in kwargs:
+        kwargs.setdefault("input", data)
+    kwargs.setdefault("stdout", subprocess.PIPE)
+    return subprocess.run(
+        command(*args), stderr=subprocess.PIPE, timeout=120, **kwargs
+    )
+
+
+def on_the_way_out(data):
+    """What the program's output stream makes of what the program writes."""
+    return data.replace(b"\n", b"\r\n") if WINE else data
+
+
+def read_until(fd, expected, timeout=20):
+    """Reads from fd until expected has arrived whole, or times out."""
+    got = b""
+    deadline = time.monotonic() + timeout
+    while expected not in got:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            break
+        chunk = os.read(fd, 65536)
+        if not chunk:
+            break
+        got += chunk
+    return got
+
+
+def random_text(size, seed, exclude=b""):
+    rng = random.Random(seed)
+    allowed = [b for b in range(256) if b not in exclude]
+    return bytes(rng.choice(allowed) for _ in range(size))
+
+
+class Spelling(unittest.TestCase):
+    def test_cases(self):
+        for name, data, expected in CASES:
+            with self.subTest(name):
+                result = run(data)
+                self.assertEqual(result.stdout, on_the_way_out(expected))
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(result.returncode, 0)
+
+    def test_arguments_are_ignored(self):
+        plain = run(b"Abc 1\n")
+        for args in (["-h"], ["--version"], ["file.txt", "-"], ["--", "x"]):
+            with self.subTest(args=args):
+                with_args = run(b"Abc 1\n", args)
+                self.assertEqual(with_args.stdout, plain.stdout)
+                self.assertEqual(with_args.returncode, 0)
+
+    def test_inputs_longer_than_a_block(self):
+        # The text mode of the Windows build changes CR and 0x1A on input.
+        exclude = b"\r\x1a" if WINE else b""
+        for size in (65536 * 3 + 7, (1 << 20) + 12345):
+            with self.subTest(size=size):
+                data = random_text(size, size, exclude)
+                with tempfile.TemporaryFile() as file:
+                    file.write(data)
+                    file.seek(0)
+                    result = run(stdin=file)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stdout, on_the_way_out(reference(data)))
+
+    def test_a_line_comes_back_before_the_input_ends(self):
+        with subprocess.Popen(
+            command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE
+        ) as proc:
+            proc.stdin.write(b"Hi\n")
+            proc.stdin.flush()
+            line = on_the_way_out(b"Hotel india \n")
+            self.assertEqual(read_until(proc.stdout.fileno(), line), line)
+            proc.stdin.write(b"x")
+            proc.stdin.flush()
+            self.assertEqual(read_until(proc.stdout.fileno(), b"x-ray "), b"x-ray ")
+            proc.stdin.close()
+            self.assertEqual(proc.wait(timeout=20), 0)
+
+    def test_full_output_is_a_write_error(self):
+        with open("/dev/full", "wb") as full:
+            result = run(b"a\n", stdout=full)
+        self.assertEqual(
+            result.stderr,
+            on_the_way_out(b"radiospell: write error: No space left on device\n"),
+        )
+        self.assertEqual(result.returncode, 1)
+
+
+@unittest.skipIf(WINE, "POSIX streams")
+class PosixStreams(unittest.TestCase):
+    def test_bytes_pass_untranslated(self):
+        result = run(b"a\r\n\r\x1ab")
+        self.assertEqual(result.stdout, b"alpha \r\n\r\x1abravo ")
+
+    def test_terminal_line_is_spelled_at_once_and_ctrl_d_ends(self):
+        import pty
+        import termios
+
+        master, slave = pty.openpty()
+        attributes = termios.tcgetattr(slave)
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(slave, termios.TCSANOW, attributes)
+        try:
+            with subprocess.Popen(
+                command(), stdin=slave, stdout=slave, stderr=subprocess.PIPE
+            ) as proc:
+                os.write(master, b"Hi 2\n")
+                expected = b"Hotel india  2\r\n"
+                self.assertEqual(read_until(master, expected), expected)
+                os.write(master, b"\x04")
+                self.assertEqual(proc.wait(timeout=20), 0)
+                self.assertEqual(proc.stderr.read(), b"")
+        finally:
+            os.close(master)
+            os.close(slave)
+
+    def test_failures(self):
+        def closing(fd):
+            return lambda: os.close(fd)
+
+        def ignoring_sigpipe():
+            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+        reader, writer = os.pipe()
+        os.close(reader)
+        cases = [
+            ("directory as input", {"stdin": os.open("/", os.O_RDONLY)},
+             b"radiospell: read error: Is a directory\n"),
+            ("no standard input", {"input": None, "preexec_fn": closing(0)},
+             b"radiospell: read error: Bad file descriptor\n"),
+            ("no standard output", {"input": b"a", "preexec_fn": closing(1)},
+             b"radiospell: write error: Bad file descriptor\n"),
+            ("reader gone, SIGPIPE ignored",
+             {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
+             b"radiospell: write error: Broken pipe\n"),
+        ]
+        try:
+            for name, kwargs, message in cases:
+                with self.subTest(name):
+                    result = run(**kwargs)
+                    self.assertEqual(result.stderr, message)
+                    self.assertEqual(result.returncode, 1)
+        finally:
+            os.close(cases[0][1]["stdin"])
+            os.close(writer)
+
+    def test_read_error_comes_after_what_was_read(self):
+        # A terminal's master side fails with EIO once the other side closes.
+        import pty
+        import tty
+
+        master, slave = pty.openpty()
+        tty.setraw(slave)
+        with subprocess.Popen(
+            command(), stdin=master, stdout=subprocess.PIPE, stderr=subprocess.PIPE
+        ) as proc:
+            os.close(master)
+            os.write(slave, b"ab")
+            self.assertEqual(read_until(proc.stdout.fileno(), b"alpha bravo "),
+                             b"alpha bravo ")
+            os.close(slave)
+            self.assertEqual(proc.wait(timeout=20), 1)
+            self.assertEqual(proc.stdout.read(), b"")
+            self.assertEqual(
+                proc.stderr.read(), b"radiospell: read error: Input/output error\n"
+            )
+
+    def test_reader_gone_ends_quietly(self):
+        with tempfile.TemporaryFile() as file:
+            file.write(b"abc\n" * 500000)
+            file.seek(0)
+            with subprocess.Popen(
+                command(), stdin=file, stdout=subprocess.PIPE, stderr=subprocess.PIPE
+            ) as proc:
+                self.assertEqual(proc.stdout.read(6), b"alpha ")
+                proc.stdout.close()
+                self.assertEqual(proc.wait(timeout=20), -signal.SIGPIPE)
+                self.assertEqual(proc.stderr.read(), b"")
+
+    def test_non_blocking_streams_with_slow_peers_lose_nothing(self):
+        data = random_text(400000, 7)
+        in_reader, in_writer = os.pipe()
+        out_reader, out_writer = os.pipe()
+        os.set_blocking(in_reader, False)
+        os.set_blocking(out_writer, False)
+        proc = subprocess.Popen(command(), stdin=in_reader, stdout=out_writer)
+        os.close(in_reader)
+        os.close(out_writer)
+
+        def feed():
+            rng = random.Random(1)
+            view = memoryview(data)
+            while view:
+                size = rng.randint(1, 20000)
+                os.write(in_writer, view[:size])
+                view = view[size:]
+                time.sleep(0.002)
+            os.close(in_writer)
+
+        feeder = threading.Thread(target=feed)
+        feeder.start()
+        got = []
+        while True:
+            time.sleep(0.001)
+            chunk = os.read(out_reader, 16384)
+            if not chunk:
+                break
+            got.append(chunk)
+        feeder.join()
+        os.close(out_reader)
+        self.assertEqual(proc.wait(timeout=20), 0)
+        self.assertEqual(b"".join(got), reference(data))
+
+
+@unittest.skipUnless(WINE, "Windows text mode")
+class WindowsTextMode(unittest.TestCase):
+    # Input, and output as it leaves the text-mode stream.
+    CASES = [
+        ("CR LF read as LF", b"a\r\nb", b"alpha \r\nbravo "),
+        ("LF written as CR LF", b"a\nb\n", b"alpha \r\nbravo \r\n"),
+        ("lone CR", b"a\rb\r", b"alpha \rbravo \r"),
+        ("CR CR LF", b"\r\r\n", b"\r\r\n"),
+        ("0x1A ends the input", b"ab\x1acd\n", b"alpha bravo "),
+        ("0x1A first", b"\x1aabc", b""),
+    ]
+
+    def test_from_a_pipe(self):
+        for name, data, expected in self.CASES:
+            with self.subTest(name):
+                result = run(data)
+                self.assertEqual(result.stdout, expected)
+                self.assertEqual(result.returncode, 0)
+
+    def test_from_a_file(self):
+        for name, data, expected in self.CASES:
+            with self.subTest(name), tempfile.TemporaryFile() as file:
+                file.write(data)
+                file.seek(0)
+                result = run(stdin=file)
+                self.assertEqual(result.stdout, expected)
+                self.assertEqual(result.returncode, 0)
+
+    def test_cr_lf_split_across_two_writes(self):
+        with subprocess.Popen(
+            command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE
+        ) as proc:
+            proc.stdin.write(b"a\r")
+            proc.stdin.flush()
+            time.sleep(0.5)
+            proc.stdin.write(b"\nb")
+            proc.stdin.close()
+            self.assertEqual(proc.stdout.read(), b"alpha \r\nbravo ")
+            self.assertEqual(proc.wait(timeout=20), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
