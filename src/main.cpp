@@ -22,6 +22,7 @@ int fail(const char* operation) {
 
 int main() {
   namespace platform = radiospell::platform;
+  platform::prepare_output();
   for (;;) {
     const std::ptrdiff_t got = platform::read_input(input);
     if (got == 0) {

@@ -1,5 +1,6 @@
 #include "platform.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -28,6 +29,14 @@ bool retry(int fd, short events) {
 }
 
 }  // namespace
+
+void prepare_output() {
+#ifdef F_SETPIPE_SZ
+  // Where this fails (not a pipe, or the user's pipe memory used up) only
+  // speed is lost, so the result is not looked at.
+  fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+#endif
+}
 
 std::ptrdiff_t read_input(std::span<char> buffer) {
   for (;;) {

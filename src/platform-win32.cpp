@@ -7,6 +7,8 @@
 
 namespace radiospell::platform {
 
+void prepare_output() {}
+
 std::ptrdiff_t read_input(std::span<char> buffer) {
   return _read(0, buffer.data(), static_cast<unsigned>(buffer.size()));
 }

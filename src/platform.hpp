@@ -8,6 +8,10 @@
 // operations fail. Nothing else in the program touches descriptors or errno.
 namespace radiospell::platform {
 
+// Readies standard output for large writes: where it is a pipe, its buffer
+// is enlarged so that each block's output crosses in fewer rounds.
+void prepare_output();
+
 // Reads what standard input has ready, up to buffer.size() bytes, waiting
 // only while nothing is ready. Returns the number of bytes read, 0 at end of
 // input, or -1 on failure.

@@ -1,0 +1,28 @@
+#ifndef RADIOSPELL_BENCH_CORPUS_HPP
+#define RADIOSPELL_BENCH_CORPUS_HPP
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace radiospell::bench {
+
+// The inputs the benchmarks measure, made the same on every machine:
+//   english: sentences of common words with capitals and punctuation;
+//   binary:  uniformly random bytes;
+//   worst:   letters only, all N or n, the longest word: 9 bytes out per byte.
+enum class corpus { english, binary, worst };
+
+inline constexpr corpus all_corpora[] = {corpus::english, corpus::binary,
+                                         corpus::worst};
+
+std::string_view corpus_name(corpus c);
+std::optional<corpus> corpus_named(std::string_view name);
+
+// The first `size` bytes of the corpus.
+std::string make_corpus(corpus c, std::size_t size);
+
+}  // namespace radiospell::bench
+
+#endif
