@@ -1,0 +1,13 @@
+#include <radiospell/spell.hpp>
+
+#include <cstdio>
+#include <string>
+
+int main() {
+  // The whole text at once, then a block the way a stream is spelled.
+  std::string out = radiospell::spell("Hi 7");
+  char block[radiospell::spelled_capacity(3)];
+  out.append(block, radiospell::spell_block({"\nxY", 3}, block));
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
