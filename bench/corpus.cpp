@@ -13,28 +13,32 @@ std::uint32_t below(std::mt19937& random, std::uint32_t n) {
 }
 
 constexpr std::string_view words[] = {
-    "the",     "of",      "and",    "to",      "in",     "a",       "is",
-    "that",    "for",     "it",     "as",      "was",    "with",    "be",
-    "by",      "on",      "not",    "he",      "this",   "are",     "or",
-    "his",     "from",    "at",     "which",   "but",    "have",    "an",
-    "had",     "they",    "you",    "were",    "their",  "one",     "all",
-    "we",      "can",     "her",    "has",     "there",  "been",    "if",
-    "more",    "when",    "will",   "would",   "who",    "so",      "no",
-    "time",    "people",  "year",   "way",     "day",    "man",     "thing",
-    "woman",   "life",    "child",  "world",   "school", "state",   "family",
-    "student", "group",   "country", "problem", "hand",  "part",    "place",
-    "case",    "week",    "company", "system", "program", "question", "work",
-    "number",  "night",   "point",  "home",    "water",  "room",    "mother",
-    "area",    "money",   "story",  "fact",    "month",  "lot",     "right",
-    "study",   "book",    "eye",    "job",     "word",   "business", "issue",
-    "side",    "kind",    "head",   "house",   "service", "friend", "father",
-    "power",   "hour",    "game",   "line",    "end",    "member",  "law",
-    "car",     "city",    "name",   "president", "team", "minute",  "idea",
-    "body",    "information", "back", "parent", "face",  "others",  "level",
-    "office",  "door",    "health", "person",  "art",    "war",     "history",
-    "party",   "result",  "change", "morning", "reason", "research", "girl",
-    "guy",     "moment",  "air",    "teacher", "force",  "education", "radio",
-    "signal",  "station", "weather", "pilot",  "tower",  "runway",  "clear",
+    "the",         "of",        "and",     "to",       "in",      "a",
+    "is",          "that",      "for",     "it",       "as",      "was",
+    "with",        "be",        "by",      "on",       "not",     "he",
+    "this",        "are",       "or",      "his",      "from",    "at",
+    "which",       "but",       "have",    "an",       "had",     "they",
+    "you",         "were",      "their",   "one",      "all",     "we",
+    "can",         "her",       "has",     "there",    "been",    "if",
+    "more",        "when",      "will",    "would",    "who",     "so",
+    "no",          "time",      "people",  "year",     "way",     "day",
+    "man",         "thing",     "woman",   "life",     "child",   "world",
+    "school",      "state",     "family",  "student",  "group",   "country",
+    "problem",     "hand",      "part",    "place",    "case",    "week",
+    "company",     "system",    "program", "question", "work",    "number",
+    "night",       "point",     "home",    "water",    "room",    "mother",
+    "area",        "money",     "story",   "fact",     "month",   "lot",
+    "right",       "study",     "book",    "eye",      "job",     "word",
+    "business",    "issue",     "side",    "kind",     "head",    "house",
+    "service",     "friend",    "father",  "power",    "hour",    "game",
+    "line",        "end",       "member",  "law",      "car",     "city",
+    "name",        "president", "team",    "minute",   "idea",    "body",
+    "information", "back",      "parent",  "face",     "others",  "level",
+    "office",      "door",      "health",  "person",   "art",     "war",
+    "history",     "party",     "result",  "change",   "morning", "reason",
+    "research",    "girl",      "guy",     "moment",   "air",     "teacher",
+    "force",       "education", "radio",   "signal",   "station", "weather",
+    "pilot",       "tower",     "runway",  "clear",
 };
 constexpr std::string_view names[] = {
     "London", "Paris", "Oslo", "Lima", "Quebec", "Victor", "Anna", "John",
@@ -113,7 +117,7 @@ std::string make_corpus(corpus c, std::size_t size) {
     case corpus::worst: {
       std::string letters(size, 'N');
       for (char& l : letters) {
-        l = below(random, 2) ? 'N' : 'n';
+        l = below(random, 2) == 0 ? 'N' : 'n';
       }
       return letters;
     }

@@ -11,11 +11,12 @@ int main(int argc, char** argv) {
   const auto kind =
       argc == 3 ? radiospell::bench::corpus_named(argv[1]) : std::nullopt;
   if (!kind) {
-    std::fputs("usage: make_corpus english|binary|worst SIZE\n", stderr);
+    static_cast<void>(
+        std::fputs("usage: make_corpus english|binary|worst SIZE\n", stderr));
     return 2;
   }
-  const std::string text =
-      radiospell::bench::make_corpus(*kind, std::strtoull(argv[2], nullptr, 10));
+  const std::string text = radiospell::bench::make_corpus(
+      *kind, std::strtoull(argv[2], nullptr, 10));
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
       std::fflush(stdout) != 0) {
     std::perror("make_corpus: write error");

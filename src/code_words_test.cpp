@@ -1,9 +1,8 @@
-#include <radiospell/code_words.hpp>
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
+#include <radiospell/code_words.hpp>
 #include <set>
 #include <string>
 
@@ -13,9 +12,9 @@ namespace {
 // The whole alphabet as it must be printed, written out independently of
 // the table under test.
 constexpr const char* words[26] = {
-    "Alpha",  "Bravo",   "Charlie", "Delta",  "Echo",  "Foxtrot", "Golf",
-    "Hotel",  "India",   "Juliet",  "Kilo",   "Lima",  "Mike",    "November",
-    "Oscar",  "Papa",    "Quebec",  "Romeo",  "Sierra", "Tango",  "Uniform",
+    "Alpha",  "Bravo",   "Charlie", "Delta",  "Echo",   "Foxtrot", "Golf",
+    "Hotel",  "India",   "Juliet",  "Kilo",   "Lima",   "Mike",    "November",
+    "Oscar",  "Papa",    "Quebec",  "Romeo",  "Sierra", "Tango",   "Uniform",
     "Victor", "Whiskey", "X-ray",   "Yankee", "Zulu",
 };
 

@@ -9,7 +9,7 @@ namespace {
 // Each block read is spelled and written out in full before the next read,
 // so no output ever waits for later input. The buffers are fixed, so memory
 // stays the same whatever the length of the input.
-constexpr std::size_t block_size = 64 * 1024;
+constexpr std::size_t block_size = std::size_t{64} * 1024;
 char input[block_size];
 char output[radiospell::spelled_capacity(block_size)];
 
@@ -31,8 +31,8 @@ int main() {
     if (got < 0) {
       return fail("read");
     }
-    const std::size_t length = radiospell::spell_block(
-        {input, static_cast<std::size_t>(got)}, output);
+    const std::size_t length =
+        radiospell::spell_block({input, static_cast<std::size_t>(got)}, output);
     if (!platform::write_output({output, length})) {
       return fail("write");
     }

@@ -1,11 +1,10 @@
-#include <radiospell/code_words.hpp>
-#include <radiospell/spell.hpp>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <radiospell/code_words.hpp>
+#include <radiospell/spell.hpp>
 
 namespace radiospell {
 namespace {
@@ -18,9 +17,9 @@ struct alignas(16) row {
 };
 
 constexpr std::array<row, 256> make_rows() {
-  std::array<row, 256> rows{};
+  std::array<row, 256> table{};
   for (int c = 0; c < 256; ++c) {
-    row& r = rows[static_cast<std::size_t>(c)];
+    row& r = table[static_cast<std::size_t>(c)];
     r.bytes[r.length++] = static_cast<char>(c);
     if (is_ascii_letter(c)) {
       for (const char* tail = code_word_tail(c); *tail != '\0'; ++tail) {
@@ -29,7 +28,7 @@ constexpr std::array<row, 256> make_rows() {
       r.bytes[r.length++] = ' ';
     }
   }
-  return rows;
+  return table;
 }
 
 constexpr std::array<row, 256> rows = make_rows();
@@ -48,7 +47,6 @@ constexpr unsigned byte_of(std::uint32_t four, int k) {
 }
 
 }  // namespace
-
 
 std::size_t spell_block(std::span<const char> in, char* out) {
   char* const start = out;

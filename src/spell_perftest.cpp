@@ -1,7 +1,6 @@
-#include <radiospell/spell.hpp>
-
 #include <benchmark/benchmark.h>
 
+#include <radiospell/spell.hpp>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,14 @@ namespace {
 
 // One block of the size the program reads, spelled over and over.
 void spell_block_on(benchmark::State& state, bench::corpus corpus) {
-  const std::string in = bench::make_corpus(corpus, 64 * 1024);
+  const std::string in = bench::make_corpus(corpus, std::size_t{64} * 1024);
   std::vector<char> out(spelled_capacity(in.size()));
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     benchmark::DoNotOptimize(spell_block(in, out.data()));
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * in.size()));
 }
 
 BENCHMARK_CAPTURE(spell_block_on, english, bench::corpus::english);

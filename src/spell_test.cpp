@@ -1,7 +1,6 @@
-#include <radiospell/spell.hpp>
-
 #include <gtest/gtest.h>
 
+#include <radiospell/spell.hpp>
 #include <random>
 #include <string>
 
@@ -56,7 +55,8 @@ TEST(spell_block, stays_inside_its_stated_capacity) {
   std::string buffer(spelled_capacity(letters.size()) + 64, '#');
   const std::size_t length = spell_block(letters, buffer.data());
   EXPECT_EQ(length, letters.size() * max_spelled_length);
-  EXPECT_EQ(buffer.substr(spelled_capacity(letters.size())), std::string(64, '#'));
+  EXPECT_EQ(buffer.substr(spelled_capacity(letters.size())),
+            std::string(64, '#'));
 }
 
 }  // namespace

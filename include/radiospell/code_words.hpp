@@ -1,18 +1,16 @@
 #ifndef RADIOSPELL_CODE_WORDS_HPP
 #define RADIOSPELL_CODE_WORDS_HPP
 
-#include <array>
-
 namespace radiospell {
 
 // The code words of the radiotelephony spelling alphabet, A to Z, without
 // their first letter: that letter is always the input byte itself, so it
 // keeps the case it was typed in while the tail is always lowercase.
-inline constexpr std::array<const char*, 26> code_word_tails = {
-    "lpha", "ravo",  "harlie", "elta", "cho",  "oxtrot", "olf",
-    "otel", "ndia",  "uliet",  "ilo",  "ima",  "ike",    "ovember",
-    "scar", "apa",   "uebec",  "omeo", "ierra", "ango",  "niform",
-    "ictor", "hiskey", "-ray", "ankee", "ulu",
+inline constexpr const char* code_word_tails[26] = {
+    "lpha",  "ravo",   "harlie", "elta",  "cho",   "oxtrot", "olf",
+    "otel",  "ndia",   "uliet",  "ilo",   "ima",   "ike",    "ovember",
+    "scar",  "apa",    "uebec",  "omeo",  "ierra", "ango",   "niform",
+    "ictor", "hiskey", "-ray",   "ankee", "ulu",
 };
 
 // ASCII letters only, by their two ranges: no locale or code page takes part.
@@ -26,7 +24,7 @@ constexpr const char* code_word_tail(int letter) {
   if (!is_ascii_letter(letter)) {
     return "";
   }
-  return code_word_tails[static_cast<unsigned>((letter & 0x5F) - 0x41)];
+  return code_word_tails[(letter & 0x5F) - 0x41];
 }
 
 }  // namespace radiospell

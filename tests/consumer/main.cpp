@@ -1,6 +1,5 @@
-#include <radiospell/spell.hpp>
-
 #include <cstdio>
+#include <radiospell/spell.hpp>
 #include <string>
 
 int main() {
