@@ -1,6 +1,6 @@
 #include "spell_plain.hpp"
 
-#include <radiospell/code_words.hpp>
+#include "radiospell/code_words.hpp"
 
 namespace radiospell {
 

@@ -1,4 +1,4 @@
-#include <radiospell/spell.hpp>
+#include "radiospell/spell.hpp"
 
 namespace radiospell {
 

@@ -38,25 +38,50 @@ TEST(spell_block, matches_the_plain_loop_on_every_byte_value) {
   EXPECT_EQ(spell(all), spell_plain(all));
 }
 
+// Random texts over alphabets that steer the core down each of its paths:
+// windows with many letters and windows with few, and mixtures of both.
 TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
+  using namespace std::string_literals;
+  std::string all_bytes;
+  for (int c = 0; c < 256; ++c) {
+    all_bytes += static_cast<char>(c);
+  }
+  const struct {
+    const char* name;
+    std::string alphabet;
+  } cases[] = {
+      {"any byte", all_bytes},
+      {"mostly letters", "abcdefghijklmnopqrstuvwxyzNNNNXXXX ,.\n"},
+      {"few letters", std::string(60, '.') + "0123456789\x00\xffNz"s},
+      {"no letters", "0123456789 \t\r\n[\\]^_`{}\x00\x80\xff"s},
+  };
   std::mt19937 random(20261222);
-  std::uniform_int_distribution<int> byte(0, 255);
-  for (int round = 0; round < 200; ++round) {
-    std::string text(std::uniform_int_distribution<int>(0, 5000)(random), '\0');
-    for (char& c : text) {
-      c = static_cast<char>(byte(random));
+  for (const auto& c : cases) {
+    std::uniform_int_distribution<std::size_t> pick(0, c.alphabet.size() - 1);
+    for (int round = 0; round < 100; ++round) {
+      std::string text(std::uniform_int_distribution<int>(0, 5000)(random),
+                       '\0');
+      for (char& byte : text) {
+        byte = c.alphabet[pick(random)];
+      }
+      ASSERT_EQ(spell_in_blocks(text, random), spell_plain(text))
+          << c.name << ", round " << round;
     }
-    ASSERT_EQ(spell_in_blocks(text, random), spell_plain(text)) << round;
   }
 }
 
 TEST(spell_block, stays_inside_its_stated_capacity) {
-  const std::string letters(1000, 'N');
-  std::string buffer(spelled_capacity(letters.size()) + 64, '#');
-  const std::size_t length = spell_block(letters, buffer.data());
-  EXPECT_EQ(length, letters.size() * max_spelled_length);
-  EXPECT_EQ(buffer.substr(spelled_capacity(letters.size())),
-            std::string(64, '#'));
+  // Only N: nine bytes out for every byte in. Few letters: runs copied 16
+  // bytes at a time, ending just before the end of the input.
+  for (const std::string& text :
+       {std::string(1000, 'N'), std::string(999, '.') + 'N',
+        std::string(1000, '.')}) {
+    std::string buffer(spelled_capacity(text.size()) + 64, '#');
+    const std::size_t length = spell_block(text, buffer.data());
+    EXPECT_EQ(buffer.substr(0, length), spell_plain(text));
+    EXPECT_EQ(buffer.substr(spelled_capacity(text.size())),
+              std::string(64, '#'));
+  }
 }
 
 }  // namespace
