@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <radiospell/code_words.hpp>
-#include <radiospell/spell.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "radiospell/code_words.hpp"
+#include "radiospell/spell.hpp"
 #include "spell_plain.hpp"
 
 namespace {

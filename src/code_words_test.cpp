@@ -1,8 +1,9 @@
+#include "radiospell/code_words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
-#include <radiospell/code_words.hpp>
 #include <set>
 #include <string>
 

@@ -1,8 +1,7 @@
 // radiospell: spells standard input in the radiotelephony spelling alphabet.
 
-#include <radiospell/spell.hpp>
-
 #include "platform.hpp"
+#include "radiospell/spell.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
+#include "radiospell/spell.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <radiospell/spell.hpp>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
+#include "radiospell/spell.hpp"
+
 #include <gtest/gtest.h>
 
-#include <radiospell/spell.hpp>
 #include <random>
 #include <string>
 
