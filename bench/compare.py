@@ -6,13 +6,13 @@ Usage: compare.py BUILD_DIR [--size MIB] [--runs N] [--work DIR]
 
 BUILD_DIR is a build with the benchmarks on (RADIOSPELL_BENCH): it holds
 src/radiospell, bench/reference_filter and bench/make_corpus. The runs of
-every command are interleaved, and each figure is the median of its runs.
+every command are interleaved, and each figure is the fastest of its runs:
+on a shared machine the other tenants only ever add time.
 """
 
 import argparse
 import os
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -77,8 +77,8 @@ def same_file(a, b):
                 return True
 
 
-def median(runs, key):
-    return statistics.median(r[key] for r in runs if key in r)
+def fastest(runs, key):
+    return min(r[key] for r in runs if key in r)
 
 
 def main():
@@ -96,7 +96,7 @@ def main():
     work = args.work or tempfile.mkdtemp(prefix="radiospell-bench-")
     size = args.size << 20
 
-    print(f"corpora of {args.size} MiB, median of {args.runs} interleaved runs")
+    print(f"corpora of {args.size} MiB, fastest of {args.runs} interleaved runs")
     print(f"{'corpus':8} {'in MB/s':>8} {'vs ref':>8} {'time/cat':>9} "
           f"{'pipe/cat|cat':>13} {'peak RSS':>9}   (radiospell, ref, cat, pipes in ms)")
     for name in CORPORA:
@@ -123,7 +123,7 @@ def main():
             if run < 3:
                 r["reference"] = timed([reference], source=source)
             runs.append(r)
-        t = {key: median(runs, key)
+        t = {key: fastest(runs, key)
              for key in ("radiospell", "cat", "pipe", "cat|cat", "reference")}
         rss = peak_rss([radiospell], source) / 1024
         print(f"{name:8} {size / t['radiospell'] / 1e6:8.0f} "
@@ -139,7 +139,7 @@ def main():
     for _ in range(300):
         for key, program in (("radiospell", radiospell), ("cat", cat)):
             starts[key].append(timed([program], source="/dev/null"))
-    ours, theirs = (statistics.median(starts[k]) for k in ("radiospell", "cat"))
+    ours, theirs = (min(starts[k]) for k in ("radiospell", "cat"))
     print(f"start-up on empty input: radiospell {ours * 1e3:.3f} ms, "
           f"cat {theirs * 1e3:.3f} ms: {ours / theirs:.2f}x")
     print(f"peak RSS of cat on empty input, for scale: "

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corpus.hpp"
@@ -10,16 +11,21 @@
 namespace radiospell {
 namespace {
 
-// One block of the size the program reads, spelled over and over.
+// Blocks of the size the program reads, taken in turn from a corpus far
+// larger than the block, so that no branch predictor learns them by heart.
 void spell_block_on(benchmark::State& state, bench::corpus corpus) {
-  const std::string in = bench::make_corpus(corpus, std::size_t{64} * 1024);
-  std::vector<char> out(spelled_capacity(in.size()));
+  constexpr std::size_t block = std::size_t{64} * 1024;
+  const std::string text = bench::make_corpus(corpus, 256 * block);
+  std::vector<char> out(spelled_capacity(block));
+  std::size_t at = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    const std::string_view in(text.data() + at, block);
     benchmark::DoNotOptimize(spell_block(in, out.data()));
     benchmark::ClobberMemory();
+    at = (at + block) % text.size();
   }
   state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * in.size()));
+      static_cast<std::int64_t>(state.iterations() * block));
 }
 
 BENCHMARK_CAPTURE(spell_block_on, english, bench::corpus::english);

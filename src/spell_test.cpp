@@ -39,8 +39,7 @@ TEST(spell_block, matches_the_plain_loop_on_every_byte_value) {
   EXPECT_EQ(spell(all), spell_plain(all));
 }
 
-// Random texts over alphabets that steer the core down each of its paths:
-// windows with many letters and windows with few, and mixtures of both.
+// Random texts of every density of letters, from text to binary data.
 TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
   using namespace std::string_literals;
   std::string all_bytes;
@@ -72,8 +71,7 @@ TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
 }
 
 TEST(spell_block, stays_inside_its_stated_capacity) {
-  // Only N: nine bytes out for every byte in. Few letters: runs copied 16
-  // bytes at a time, ending just before the end of the input.
+  // Only N: nine bytes out for every byte in; a letter last; no letters.
   for (const std::string& text :
        {std::string(1000, 'N'), std::string(999, '.') + 'N',
         std::string(1000, '.')}) {
