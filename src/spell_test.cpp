@@ -39,7 +39,9 @@ TEST(spell_block, matches_the_plain_loop_on_every_byte_value) {
   EXPECT_EQ(spell(all), spell_plain(all));
 }
 
-// Random texts of every density of letters, from text to binary data.
+// Random texts of every density of letters, from text to binary data, so
+// that windows with many letters and windows with few, and mixtures of both,
+// all get spelled.
 TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
   using namespace std::string_literals;
   std::string all_bytes;
@@ -71,7 +73,8 @@ TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
 }
 
 TEST(spell_block, stays_inside_its_stated_capacity) {
-  // Only N: nine bytes out for every byte in; a letter last; no letters.
+  // Only N: nine bytes out for every byte in. Few letters or none: runs
+  // copied 16 bytes a store, up to the end of the input.
   for (const std::string& text :
        {std::string(1000, 'N'), std::string(999, '.') + 'N',
         std::string(1000, '.')}) {
