@@ -3,7 +3,8 @@
 
 Usage: soak.py BUILD_DIR [--gigabytes N]
 
-The input is one 64 MiB block of the english corpus, repeated until N
+The input is one 64 MiB block, half of it from the english corpus and half
+from the binary one, so that text and data both pass, repeated until N
 gigabytes (10**9 bytes, default 10) have been written. The output's length
 and SHA-256 are checked against the reference filter's output for the block,
 repeated as often, and radiospell's peak RSS is reported.
@@ -30,8 +31,10 @@ def main():
     reference = os.path.join(args.build, "bench", "reference_filter")
     make_corpus = os.path.join(args.build, "bench", "make_corpus")
 
-    block = subprocess.run([make_corpus, "english", str(BLOCK)],
-                           stdout=subprocess.PIPE, check=True).stdout
+    block = b"".join(
+        subprocess.run([make_corpus, name, str(BLOCK // 2)],
+                       stdout=subprocess.PIPE, check=True).stdout
+        for name in ("english", "binary"))
     spelled = subprocess.run([reference], input=block, stdout=subprocess.PIPE,
                              check=True).stdout
     repeats = math.ceil(args.gigabytes * 1e9 / BLOCK)
