@@ -80,6 +80,14 @@ def run(data=b"", args=(), **kwargs):
     )
 
 
+def run_from_file(data):
+    """Runs the program with data in a regular file as its standard input."""
+    with tempfile.TemporaryFile() as file:
+        file.write(data)
+        file.seek(0)
+        return run(stdin=file)
+
+
 def on_the_way_out(data):
     """What the program's output stream makes of what the program writes."""
     return data.replace(b"\n", b"\r\n") if WINE else data
@@ -129,10 +137,7 @@ class Spelling(unittest.TestCase):
         for size in (65536 * 3 + 7, (1 << 20) + 12345):
             with self.subTest(size=size):
                 data = random_text(size, size, exclude)
-                with tempfile.TemporaryFile() as file:
-                    file.write(data)
-                    file.seek(0)
-                    result = run(stdin=file)
+                result = run_from_file(data)
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stdout, on_the_way_out(reference(data)))
 
@@ -307,10 +312,8 @@ class WindowsTextMode(unittest.TestCase):
 
     def test_from_a_file(self):
         for name, data, expected in self.CASES:
-            with self.subTest(name), tempfile.TemporaryFile() as file:
-                file.write(data)
-                file.seek(0)
-                result = run(stdin=file)
+            with self.subTest(name):
+                result = run_from_file(data)
                 self.assertEqual(result.stdout, expected)
                 self.assertEqual(result.returncode, 0)
 
