@@ -90,7 +90,7 @@ char* spell_each(const char* next, const char* end, char* out) {
   return out;
 }
 
-// Bit k set where window[k] is a letter.
+// Bit k set where window_start[k] is a letter.
 std::uint64_t letters_in(const char* window_start) {
   std::uint64_t letters = 0;
 #if defined(__SSE2__)
