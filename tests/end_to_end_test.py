@@ -303,19 +303,13 @@ class WindowsTextMode(unittest.TestCase):
         ("0x1A first", b"\x1aabc", b""),
     ]
 
-    def test_from_a_pipe(self):
-        for name, data, expected in self.CASES:
-            with self.subTest(name):
-                result = run(data)
-                self.assertEqual(result.stdout, expected)
-                self.assertEqual(result.returncode, 0)
-
-    def test_from_a_file(self):
-        for name, data, expected in self.CASES:
-            with self.subTest(name):
-                result = run_from_file(data)
-                self.assertEqual(result.stdout, expected)
-                self.assertEqual(result.returncode, 0)
+    def test_from_a_pipe_and_from_a_file(self):
+        for source, runner in (("pipe", run), ("file", run_from_file)):
+            for name, data, expected in self.CASES:
+                with self.subTest(name, source=source):
+                    result = runner(data)
+                    self.assertEqual(result.stdout, expected)
+                    self.assertEqual(result.returncode, 0)
 
     def test_cr_lf_split_across_two_writes(self):
         with subprocess.Popen(
