@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     const std::string_view piece =
         text.substr(points[i], points[i + 1] - points[i]);
     std::vector<char> out(radiospell::spelled_capacity(piece.size()));
-    joined.append(out.data(), radiospell::spell_block(piece, out.data()));
+    joined.append(out.data(), radiospell::spell_block(piece, out));
   }
   const std::string expected = radiospell::spell_plain(text);
   check(joined == expected);

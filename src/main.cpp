@@ -31,7 +31,8 @@ int main() {
       return fail("read");
     }
     const std::size_t length =
-        radiospell::spell_block({input, static_cast<std::size_t>(got)}, output);
+        radiospell::spell_block({input, static_cast<std::size_t>(got)},
+                                std::span{output});
     if (!platform::write_output({output, length})) {
       return fail("write");
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -144,8 +145,10 @@ char* spell_letters(const char* window_start, std::uint64_t letters,
 
 }  // namespace
 
-std::size_t spell_block(std::span<const char> in, char* out) {
-  char* const start = out;
+std::size_t spell_block(std::span<const char> in, std::span<char> out_buffer) {
+  assert(out_buffer.size() >= spelled_capacity(in.size()));
+  char* const start = out_buffer.data();
+  char* out = start;
   const char* next = in.data();
   const char* const end = next + in.size();
   // A window is taken only with 16 more bytes behind it, for the reads of
@@ -157,6 +160,10 @@ std::size_t spell_block(std::span<const char> in, char* out) {
               : spell_letters(next, letters, out);
   }
   return static_cast<std::size_t>(spell_each(next, end, out) - start);
+}
+
+std::size_t spell_block(std::span<const char> in, char* out) {
+  return spell_block(in, {out, spelled_capacity(in.size())});
 }
 
 }  // namespace radiospell

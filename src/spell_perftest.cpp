@@ -20,7 +20,7 @@ void spell_block_on(benchmark::State& state, bench::corpus corpus) {
   std::size_t at = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const std::string_view in(text.data() + at, block);
-    benchmark::DoNotOptimize(spell_block(in, out.data()));
+    benchmark::DoNotOptimize(spell_block(in, out));
     benchmark::ClobberMemory();
     at = (at + block) % text.size();
   }

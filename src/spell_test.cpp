@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "spell_plain.hpp"
 
@@ -18,7 +21,7 @@ std::string spell_in_blocks(std::string_view text, std::mt19937& random) {
     const std::string_view block = text.substr(0, cut(random));
     text.remove_prefix(block.size());
     buffer.assign(spelled_capacity(block.size()), '\0');
-    out.append(buffer, 0, spell_block(block, buffer.data()));
+    out.append(buffer, 0, spell_block(block, buffer));
   }
   return out;
 }
@@ -78,11 +81,72 @@ TEST(spell_block, stays_inside_its_stated_capacity) {
   for (const std::string& text :
        {std::string(1000, 'N'), std::string(999, '.') + 'N',
         std::string(1000, '.')}) {
-    std::string buffer(spelled_capacity(text.size()) + 64, '#');
-    const std::size_t length = spell_block(text, buffer.data());
+    const std::size_t capacity = spelled_capacity(text.size());
+    std::string buffer(capacity + 64, '#');
+    const std::size_t length =
+        spell_block(text, std::span(buffer).first(capacity));
     EXPECT_EQ(buffer.substr(0, length), spell_plain(text));
-    EXPECT_EQ(buffer.substr(spelled_capacity(text.size())),
-              std::string(64, '#'));
+    EXPECT_EQ(buffer.substr(capacity), std::string(64, '#'));
+  }
+}
+
+// Input and output in buffers of exactly their size, with nothing behind
+// them (a std::string's terminator would hide a one-byte over-read): 80
+// bytes are the least that the 64-byte windows are taken for, and the
+// letter ends the window, so the copy after it starts at the window's end.
+TEST(spell_block, reads_and_writes_only_inside_exact_buffers) {
+  for (const std::size_t size : {79, 80, 144}) {
+    std::vector<char> in(size, '.');
+    in[63] = 'q';
+    std::vector<char> out(spelled_capacity(size));
+    const std::size_t length = spell_block(in, out);
+    EXPECT_EQ(std::string(out.data(), length),
+              spell_plain({in.data(), in.size()}))
+        << size;
+  }
+  EXPECT_EQ(spell(std::string(1000, 'N')), spell_plain(std::string(1000, 'N')));
+}
+
+TEST(spell_block, keeps_the_pointer_form_of_1_0) {
+  char out[spelled_capacity(3)];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  const std::size_t length = spell_block({"Hi!", 3}, out);
+#pragma GCC diagnostic pop
+  EXPECT_EQ(std::string(out, length), "Hotel india !");
+}
+
+#ifndef NDEBUG
+TEST(spell_block_death, refuses_too_small_a_buffer) {
+  std::vector<char> out(spelled_capacity(4) - 1);
+  EXPECT_DEATH(spell_block({"abcd", 4}, out), "spelled_capacity");
+}
+#endif
+
+// The checks at the limit take sizes, never buffers of those sizes, so they
+// run on 32-bit targets too, where the limit is about 477 MB.
+TEST(spelled_capacity, never_wraps) {
+  EXPECT_EQ(spelled_capacity(0), spell_slack);
+  EXPECT_EQ(spelled_capacity(max_spell_block),
+            max_spell_block * max_spelled_length + spell_slack);
+  EXPECT_EQ(spelled_capacity(max_spell_block + 1), SIZE_MAX);
+  EXPECT_EQ(spelled_capacity(SIZE_MAX / max_spelled_length), SIZE_MAX);
+  EXPECT_EQ(spelled_capacity(SIZE_MAX), SIZE_MAX);
+  constexpr std::size_t large = 480000000;
+  if constexpr (sizeof(std::size_t) == 4) {
+    EXPECT_EQ(spelled_capacity(large), SIZE_MAX);
+  } else {
+    EXPECT_EQ(spelled_capacity(large), large * 9 + 16);
+  }
+}
+
+TEST(spell, refuses_a_text_too_long_to_spell) {
+  // The length alone must be refused: the bytes behind the first are never
+  // read.
+  const char text[] = "N";
+  for (const std::size_t size : {max_spell_block + 1, SIZE_MAX / 9, SIZE_MAX}) {
+    EXPECT_THROW(static_cast<void>(spell({text, size})), std::length_error)
+        << size;
   }
 }
 

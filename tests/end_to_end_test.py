@@ -1,28 +1,44 @@
 #!/usr/bin/env python3
 """Runs the built radiospell program on real streams and checks every byte.
 
-Usage: end_to_end_test.py PROGRAM [--wine]
+Usage: end_to_end_test.py [--wine | --emulator COMMAND] [--faults LIBRARY]
+                          PROGRAM
 
 With --wine, PROGRAM is the Windows build, run under wine, and the checks
-expect the C runtime's text mode on both streams.
+expect the C runtime's text mode on both streams. With --emulator, PROGRAM
+is built for another Linux machine and runs under COMMAND, such as
+"qemu-s390x -L /usr/s390x-linux-gnu". --faults names the fault-injection
+library to preload for the tests of failing calls.
 """
 
+import argparse
+import contextlib
+import fcntl
 import os
+import pty
 import random
 import select
+import shlex
 import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
+import tty
 import unittest
 
-WINE = "--wine" in sys.argv[1:]
-ARGS = [a for a in sys.argv[1:] if a != "--wine"]
-if len(ARGS) != 1:
-    sys.exit(__doc__)
-PROGRAM = os.path.abspath(ARGS[0])
+_parser = argparse.ArgumentParser(usage=__doc__)
+_parser.add_argument("--wine", action="store_true")
+_parser.add_argument("--emulator", type=shlex.split, default=[])
+_parser.add_argument("--faults")
+_parser.add_argument("program")
+_options = _parser.parse_args()
+WINE = _options.wine
+EMULATOR = ["wine"] if WINE else _options.emulator
+FAULTS = _options.faults and os.path.abspath(_options.faults)
+PROGRAM = os.path.abspath(_options.program)
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -39,6 +55,9 @@ for i, word in enumerate(WORDS):
 
 def reference(data):
     return b"".join(SPELLED[b] for b in data)
+
+
+LETTERS = bytes(b"AbCdEfGhIjKlMnOpQrStUvWxYz"[i % 26] for i in range(2 * 65536 + 17))
 
 
 # Input and the exact output, for bytes that no platform translates.
@@ -64,28 +83,50 @@ CASES = [
     ("0xFF is no end", b"\xffz\xff", b"\xffzulu \xff"),
     ("UTF-8", "Caf\u00e9 \u00c5".encode(), b"Charlie alpha foxtrot \xc3\xa9 \xc3\x85"),
     ("tab", b"\ta\t", b"\talpha \t"),
+    # Blocks as full as a read gets them, spelled to the longest output.
+    ("a block of N", b"N" * 65536, b"November " * 65536),
+    ("letters over three blocks", LETTERS, reference(LETTERS)),
 ]
 
 
-def command(*args):
-    return (["wine", PROGRAM] if WINE else [PROGRAM]) + list(args)
+def command(*args, preload=None):
+    if preload is None:
+        return EMULATOR + [PROGRAM] + list(args)
+    if EMULATOR:
+        # For the emulated program only: the emulator itself is a program
+        # of this machine.
+        return EMULATOR + ["-E", "LD_PRELOAD=" + preload, PROGRAM] + list(args)
+    return ["env", "LD_PRELOAD=" + preload, PROGRAM] + list(args)
 
 
-def run(data=b"", args=(), **kwargs):
+def run(data=b"", args=(), preload=None, **kwargs):
     if "stdin" not in kwargs:
         kwargs.setdefault("input", data)
     kwargs.setdefault("stdout", subprocess.PIPE)
     return subprocess.run(
-        command(*args), stderr=subprocess.PIPE, timeout=120, **kwargs
+        command(*args, preload=preload), stderr=subprocess.PIPE, timeout=120,
+        **kwargs
     )
 
 
-def run_from_file(data):
+@contextlib.contextmanager
+def started(*args, **kwargs):
+    """Popen that ends the program if the test fails before it has ended,
+    so that a failing check cannot leave the test waiting on it."""
+    with subprocess.Popen(command(*args), **kwargs) as proc:
+        try:
+            yield proc
+        except BaseException:
+            proc.kill()
+            raise
+
+
+def run_from_file(data, **kwargs):
     """Runs the program with data in a regular file as its standard input."""
     with tempfile.TemporaryFile() as file:
         file.write(data)
         file.seek(0)
-        return run(stdin=file)
+        return run(stdin=file, **kwargs)
 
 
 def on_the_way_out(data):
@@ -108,20 +149,35 @@ def read_until(fd, expected, timeout=20):
     return got
 
 
-def random_text(size, seed, exclude=b""):
+def random_text(size, seed, exclude=b"", alphabet=bytes(range(256))):
     rng = random.Random(seed)
-    allowed = [b for b in range(256) if b not in exclude]
+    allowed = [b for b in alphabet if b not in exclude]
     return bytes(rng.choice(allowed) for _ in range(size))
 
 
+def unread_once_still(fd, still=0.3, timeout=20):
+    """Waits until the bytes waiting on fd stop growing, and returns their
+    number."""
+    deadline = time.monotonic() + timeout
+    held = -1
+    while time.monotonic() < deadline:
+        now = int.from_bytes(fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4), sys.byteorder)
+        if now == held:
+            break
+        held = now
+        time.sleep(still)
+    return held
+
+
 class Spelling(unittest.TestCase):
-    def test_cases(self):
-        for name, data, expected in CASES:
-            with self.subTest(name):
-                result = run(data)
-                self.assertEqual(result.stdout, on_the_way_out(expected))
-                self.assertEqual(result.stderr, b"")
-                self.assertEqual(result.returncode, 0)
+    def test_cases_from_a_pipe_and_from_a_file(self):
+        for source, runner in (("pipe", run), ("file", run_from_file)):
+            for name, data, expected in CASES:
+                with self.subTest(name, source=source):
+                    result = runner(data)
+                    self.assertEqual(result.stdout, on_the_way_out(expected))
+                    self.assertEqual(result.stderr, b"")
+                    self.assertEqual(result.returncode, 0)
 
     def test_arguments_are_ignored(self):
         plain = run(b"Abc 1\n")
@@ -142,8 +198,8 @@ class Spelling(unittest.TestCase):
                 self.assertEqual(result.stdout, on_the_way_out(reference(data)))
 
     def test_a_line_comes_back_before_the_input_ends(self):
-        with subprocess.Popen(
-            command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE
+        with started(
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE
         ) as proc:
             proc.stdin.write(b"Hi\n")
             proc.stdin.flush()
@@ -172,16 +228,13 @@ class PosixStreams(unittest.TestCase):
         self.assertEqual(result.stdout, b"alpha \r\n\r\x1abravo ")
 
     def test_terminal_line_is_spelled_at_once_and_ctrl_d_ends(self):
-        import pty
-        import termios
-
         master, slave = pty.openpty()
         attributes = termios.tcgetattr(slave)
         attributes[3] &= ~termios.ECHO
         termios.tcsetattr(slave, termios.TCSANOW, attributes)
         try:
-            with subprocess.Popen(
-                command(), stdin=slave, stdout=slave, stderr=subprocess.PIPE
+            with started(
+                stdin=slave, stdout=slave, stderr=subprocess.PIPE
             ) as proc:
                 os.write(master, b"Hi 2\n")
                 expected = b"Hotel india  2\r\n"
@@ -225,13 +278,10 @@ class PosixStreams(unittest.TestCase):
 
     def test_read_error_comes_after_what_was_read(self):
         # A terminal's master side fails with EIO once the other side closes.
-        import pty
-        import tty
-
         master, slave = pty.openpty()
         tty.setraw(slave)
-        with subprocess.Popen(
-            command(), stdin=master, stdout=subprocess.PIPE, stderr=subprocess.PIPE
+        with started(
+            stdin=master, stdout=subprocess.PIPE, stderr=subprocess.PIPE
         ) as proc:
             os.close(master)
             os.write(slave, b"ab")
@@ -248,8 +298,8 @@ class PosixStreams(unittest.TestCase):
         with tempfile.TemporaryFile() as file:
             file.write(b"abc\n" * 500000)
             file.seek(0)
-            with subprocess.Popen(
-                command(), stdin=file, stdout=subprocess.PIPE, stderr=subprocess.PIPE
+            with started(
+                stdin=file, stdout=subprocess.PIPE, stderr=subprocess.PIPE
             ) as proc:
                 self.assertEqual(proc.stdout.read(6), b"alpha ")
                 proc.stdout.close()
@@ -257,14 +307,25 @@ class PosixStreams(unittest.TestCase):
                 self.assertEqual(proc.stderr.read(), b"")
 
     def test_non_blocking_streams_with_slow_peers_lose_nothing(self):
-        data = random_text(400000, 7)
+        # Far more output than a pipe (enlarged to 1 MiB) or a terminal
+        # holds, and a reader that lets it fill up before reading slowly:
+        # the program's writes fall short and meet EAGAIN, and its reads of
+        # the trickled input meet EAGAIN too.
+        data = random_text(400000, 7, alphabet=b"abcdefghijklmnopqrstuvwxyzNX .\n\0")
+        for kind in ("pipe", "terminal"):
+            with self.subTest(kind):
+                self.check_slow_peers(data, kind)
+
+    def check_slow_peers(self, data, kind):
+        expected = reference(data)
         in_reader, in_writer = os.pipe()
-        out_reader, out_writer = os.pipe()
+        if kind == "pipe":
+            out_reader, out_writer = os.pipe()
+        else:
+            out_reader, out_writer = pty.openpty()
+            tty.setraw(out_writer)
         os.set_blocking(in_reader, False)
         os.set_blocking(out_writer, False)
-        proc = subprocess.Popen(command(), stdin=in_reader, stdout=out_writer)
-        os.close(in_reader)
-        os.close(out_writer)
 
         def feed():
             rng = random.Random(1)
@@ -277,18 +338,95 @@ class PosixStreams(unittest.TestCase):
             os.close(in_writer)
 
         feeder = threading.Thread(target=feed)
-        feeder.start()
-        got = []
-        while True:
-            time.sleep(0.001)
-            chunk = os.read(out_reader, 16384)
-            if not chunk:
-                break
-            got.append(chunk)
-        feeder.join()
-        os.close(out_reader)
-        self.assertEqual(proc.wait(timeout=20), 0)
-        self.assertEqual(b"".join(got), reference(data))
+        got = b""
+        try:
+            with started(stdin=in_reader, stdout=out_writer) as proc:
+                os.close(in_reader)
+                feeder.start()
+                held = unread_once_still(out_reader)
+                if kind == "pipe":
+                    pipe_size = fcntl.fcntl(out_reader, fcntl.F_GETPIPE_SZ)
+                    # Full, but for what partly filled pages leave over.
+                    self.assertGreater(held, pipe_size * 3 // 4)
+                    os.close(out_writer)
+                self.assertGreater(held, 0)
+                self.assertLess(held, len(expected))
+                while len(got) < len(expected):
+                    time.sleep(0.001)
+                    if not select.select([out_reader], [], [], 20)[0]:
+                        break
+                    chunk = os.read(out_reader, 16384)
+                    if not chunk:
+                        break
+                    got += chunk
+                self.assertEqual(proc.wait(timeout=20), 0)
+        finally:
+            if feeder.ident is not None:
+                feeder.join()
+            os.close(out_reader)
+            if kind == "terminal":
+                os.close(out_writer)
+        self.assertEqual(got, expected)
+
+    def test_waiting_for_input_costs_no_cpu_time(self):
+        # Non-blocking input that is idle for two seconds in all.
+        in_reader, in_writer = os.pipe()
+        os.set_blocking(in_reader, False)
+        proc = subprocess.Popen(command(), stdin=in_reader, stdout=subprocess.PIPE)
+        os.close(in_reader)
+        try:
+            for byte in b"abcd":
+                time.sleep(0.5)
+                os.write(in_writer, bytes([byte]))
+                self.assertEqual(
+                    read_until(proc.stdout.fileno(), SPELLED[byte]), SPELLED[byte]
+                )
+        finally:
+            os.close(in_writer)
+            self.assertEqual(proc.stdout.read(), b"")
+            proc.stdout.close()
+            _, status, usage = os.wait4(proc.pid, 0)
+            proc.returncode = os.waitstatus_to_exitcode(status)
+        self.assertEqual(proc.returncode, 0)
+        self.assertLess(usage.ru_utime + usage.ru_stime, 0.5)
+
+
+@unittest.skipUnless(FAULTS, "no fault-injection library")
+class InjectedFaults(unittest.TestCase):
+    DATA = random_text(200000, 3)
+    FIRST = reference(DATA[:65536])
+
+    # The schedules of failing and short calls for read, write and poll;
+    # then what standard output must hold, standard error, and the status.
+    CASES = [
+        ("every call interrupted or short",
+         "read=eintr short eagain eintr;write=short eintr short*20 eagain;"
+         "poll=eintr", reference(DATA), b"", 0),
+        ("poll interrupted while waiting to read",
+         "read=eagain eagain;poll=eintr eintr eintr", reference(DATA), b"", 0),
+        ("read fails after a block", "read=pass eio", FIRST,
+         b"radiospell: read error: Input/output error\n", 1),
+        ("write fails after a short write", "write=short enospc",
+         FIRST[:(len(FIRST) + 1) // 2],
+         b"radiospell: write error: No space left on device\n", 1),
+        ("reader gone", "write=epipe", b"",
+         b"radiospell: write error: Broken pipe\n", 1),
+        ("poll fails while waiting to write", "write=eagain;poll=enomem", b"",
+         b"radiospell: write error: Cannot allocate memory\n", 1),
+        ("poll fails while waiting to read", "read=eagain;poll=enomem", b"",
+         b"radiospell: read error: Cannot allocate memory\n", 1),
+    ]
+
+    def test_faults(self):
+        for name, faults, stdout, stderr, status in self.CASES:
+            with self.subTest(name):
+                result = run_from_file(
+                    self.DATA, preload=FAULTS,
+                    env=dict(os.environ, RADIOSPELL_FAULTS=faults),
+                )
+                self.assertEqual(result.stderr, stderr)
+                self.assertEqual(result.returncode, status)
+                self.assertTrue(result.stdout == stdout, "output differs")
 
 
 @unittest.skipUnless(WINE, "Windows text mode")
@@ -312,8 +450,8 @@ class WindowsTextMode(unittest.TestCase):
                     self.assertEqual(result.returncode, 0)
 
     def test_cr_lf_split_across_two_writes(self):
-        with subprocess.Popen(
-            command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE
+        with started(
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE
         ) as proc:
             proc.stdin.write(b"a\r")
             proc.stdin.flush()

@@ -2,6 +2,7 @@
 #define RADIOSPELL_SPELL_HPP
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,19 +16,36 @@ inline constexpr std::size_t max_spelled_length = 9;
 // this far past the end of what it returns.
 inline constexpr std::size_t spell_slack = 16;
 
-// The room spell_block needs to spell n bytes.
+// The longest block whose spelled capacity a std::size_t can hold: about
+// 477 MB where std::size_t has 32 bits.
+inline constexpr std::size_t max_spell_block =
+    (SIZE_MAX - spell_slack) / max_spelled_length;
+
+// The room spell_block needs to spell n bytes. For n above max_spell_block
+// the room cannot be counted in a std::size_t, and the result is SIZE_MAX:
+// no buffer is that large, so a size checked against it never passes.
 constexpr std::size_t spelled_capacity(std::size_t n) {
-  return n * max_spelled_length + spell_slack;
+  return n > max_spell_block ? SIZE_MAX
+                             : n * max_spelled_length + spell_slack;
 }
 
-// Spells `in` into `out`, which must have room for
-// spelled_capacity(in.size()) bytes, and returns the length of the spelled
-// text. Each ASCII letter becomes itself, the tail of its code word and a
-// space; every other byte is copied. No state is kept between calls, so a
-// stream cut into blocks anywhere spells the same as the whole.
-std::size_t spell_block(std::span<const char> in, char* out);
+// Spells `in` into `out` and returns the length of the spelled text, which
+// starts at out[0]. `out` needs room for spelled_capacity(in.size()) bytes,
+// checked in debug builds: the text itself takes at most
+// in.size() * max_spelled_length of them, and the stores may reach into the
+// spell_slack bytes after it. Each ASCII letter becomes itself, the tail of
+// its code word and a space; every other byte is copied. No state is kept
+// between calls, so a stream cut into blocks anywhere spells the same as the
+// whole.
+std::size_t spell_block(std::span<const char> in, std::span<char> out);
 
-// The spelled form of a whole text.
+// The form of 1.0, whose output size cannot be checked: `out` must have
+// room for spelled_capacity(in.size()) bytes.
+[[deprecated("pass the output as a std::span<char>")]] std::size_t
+spell_block(std::span<const char> in, char* out);
+
+// The spelled form of a whole text. Throws std::length_error, as std::string
+// does, when the spelled text would be too long to hold.
 std::string spell(std::string_view text);
 
 }  // namespace radiospell

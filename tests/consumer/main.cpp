@@ -6,7 +6,7 @@ int main() {
   // The whole text at once, then a block the way a stream is spelled.
   std::string out = radiospell::spell("Hi 7");
   char block[radiospell::spelled_capacity(3)];
-  out.append(block, radiospell::spell_block({"\nxY", 3}, block));
+  out.append(block, radiospell::spell_block({"\nxY", 3}, std::span{block}));
   std::fputs(out.c_str(), stdout);
   return 0;
 }
