@@ -30,9 +30,8 @@ int main() {
     if (got < 0) {
       return fail("read");
     }
-    const std::size_t length =
-        radiospell::spell_block({input, static_cast<std::size_t>(got)},
-                                std::span{output});
+    const std::size_t length = radiospell::spell_block(
+        {input, static_cast<std::size_t>(got)}, std::span{output});
     if (!platform::write_output({output, length})) {
       return fail("write");
     }

@@ -38,8 +38,8 @@ struct named_errno {
 };
 
 constexpr named_errno errnos[] = {
-    {"pass", pass},    {"short", short_count}, {"eintr", EINTR},
-    {"eagain", EAGAIN}, {"eio", EIO},          {"enospc", ENOSPC},
+    {"pass", pass},     {"short", short_count}, {"eintr", EINTR},
+    {"eagain", EAGAIN}, {"eio", EIO},           {"enospc", ENOSPC},
     {"epipe", EPIPE},   {"enomem", ENOMEM},
 };
 

@@ -25,8 +25,7 @@ inline constexpr std::size_t max_spell_block =
 // the room cannot be counted in a std::size_t, and the result is SIZE_MAX:
 // no buffer is that large, so a size checked against it never passes.
 constexpr std::size_t spelled_capacity(std::size_t n) {
-  return n > max_spell_block ? SIZE_MAX
-                             : n * max_spelled_length + spell_slack;
+  return n > max_spell_block ? SIZE_MAX : n * max_spelled_length + spell_slack;
 }
 
 // Spells `in` into `out` and returns the length of the spelled text, which
@@ -41,8 +40,8 @@ std::size_t spell_block(std::span<const char> in, std::span<char> out);
 
 // The form of 1.0, whose output size cannot be checked: `out` must have
 // room for spelled_capacity(in.size()) bytes.
-[[deprecated("pass the output as a std::span<char>")]] std::size_t
-spell_block(std::span<const char> in, char* out);
+[[deprecated("pass the output as a std::span<char>")]] std::size_t spell_block(
+    std::span<const char> in, char* out);
 
 // The spelled form of a whole text. Throws std::length_error, as std::string
 // does, when the spelled text would be too long to hold.
