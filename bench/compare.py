@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Times radiospell beside the plain reference filter and cat, on one machine
-in one run, and prints the ratios.
+"""Times radiospell beside the plain reference filter and cat, and
+unradiospell beside cat, on one machine in one run, and prints the ratios.
 
 Usage: compare.py BUILD_DIR [--size MIB] [--runs N] [--work DIR]
 
 BUILD_DIR is a build with the benchmarks on (RADIOSPELL_BENCH): it holds
-src/radiospell, bench/reference_filter and bench/make_corpus. The runs of
-every command are interleaved, and each figure is the fastest of its runs:
-on a shared machine the other tenants only ever add time.
+src/radiospell, src/unradiospell, bench/reference_filter and
+bench/make_corpus. The runs of every command are interleaved, and each
+figure is the fastest of its runs: on a shared machine the other tenants
+only ever add time. Pin the whole run to one core (taskset -c N) for
+figures that can be compared from one run to the next.
 """
 
 import argparse
@@ -90,6 +92,7 @@ def main():
     args = parser.parse_args()
 
     radiospell = os.path.join(args.build, "src", "radiospell")
+    unradiospell = os.path.join(args.build, "src", "unradiospell")
     reference = os.path.join(args.build, "bench", "reference_filter")
     make_corpus = os.path.join(args.build, "bench", "make_corpus")
     cat = shutil.which("cat")
@@ -99,6 +102,7 @@ def main():
     print(f"corpora of {args.size} MiB, fastest of {args.runs} interleaved runs")
     print(f"{'corpus':8} {'in MB/s':>8} {'vs ref':>8} {'time/cat':>9} "
           f"{'pipe/cat|cat':>13} {'peak RSS':>9}   (radiospell, ref, cat, pipes in ms)")
+    decoding = []
     for name in CORPORA:
         source = os.path.join(work, name)
         expected = source + ".expected"
@@ -109,6 +113,9 @@ def main():
         produce([radiospell], source, source + ".out")
         if not same_file(expected, source + ".out"):
             sys.exit(f"radiospell and the reference filter differ on {name}")
+        produce([unradiospell], expected, source + ".out")
+        if not same_file(source, source + ".out"):
+            sys.exit(f"unradiospell does not give back the {name} corpus")
         os.remove(source + ".out")
 
         runs = []
@@ -118,13 +125,16 @@ def main():
                 "cat": timed([cat], source=expected),
                 "pipe": timed([radiospell], [cat], source=source),
                 "cat|cat": timed([cat], [cat], source=expected),
+                "unradiospell": timed([unradiospell], source=expected),
             }
             # The reference takes seconds; three of its runs are enough.
             if run < 3:
                 r["reference"] = timed([reference], source=source)
             runs.append(r)
         t = {key: fastest(runs, key)
-             for key in ("radiospell", "cat", "pipe", "cat|cat", "reference")}
+             for key in ("radiospell", "cat", "pipe", "cat|cat", "reference",
+                         "unradiospell")}
+        decoding.append((name, os.path.getsize(expected), t["unradiospell"], t["cat"]))
         rss = peak_rss([radiospell], source) / 1024
         print(f"{name:8} {size / t['radiospell'] / 1e6:8.0f} "
               f"{t['reference'] / t['radiospell']:7.1f}x "
@@ -134,6 +144,12 @@ def main():
               f"{t['cat'] * 1e3:.0f}, {t['pipe'] * 1e3:.0f} / {t['cat|cat'] * 1e3:.0f})")
         os.remove(expected)
         os.remove(source)
+
+    print("\nunradiospell on the spelled corpora, against cat of the same input")
+    print(f"{'corpus':8} {'in MB/s':>8} {'time/cat':>9}   (unradiospell, cat in ms)")
+    for name, spelled_size, ours, cats in decoding:
+        print(f"{name:8} {spelled_size / ours / 1e6:8.0f} {ours / cats:8.2f}x   "
+              f"({ours * 1e3:.0f}, {cats * 1e3:.0f})")
 
     starts = {"radiospell": [], "cat": []}
     for _ in range(300):

@@ -6,12 +6,17 @@
 
 namespace radiospell::platform {
 
-void report_failure(const char* operation) {
-  // Standard error is unbuffered, and the C library formats the whole line
-  // before writing it, so it arrives in one piece. If even this fails,
-  // nothing is left to tell.
-  static_cast<void>(std::fprintf(stderr, "radiospell: %s error: %s\n",
+// Standard error is unbuffered, and the C library formats the whole line
+// before writing it, so it arrives in one piece. If even this fails,
+// nothing is left to tell.
+
+void report_failure(const char* program, const char* operation) {
+  static_cast<void>(std::fprintf(stderr, "%s: %s error: %s\n", program,
                                  operation, std::strerror(errno)));
+}
+
+void report(const char* program, const char* message) {
+  static_cast<void>(std::fprintf(stderr, "%s: %s\n", program, message));
 }
 
 }  // namespace radiospell::platform

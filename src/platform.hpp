@@ -20,9 +20,12 @@ std::ptrdiff_t read_input(std::span<char> buffer);
 // Writes all of data to standard output; false on failure.
 bool write_output(std::span<const char> data);
 
-// Writes "radiospell: <operation> error: <reason>" for the failure just
+// Writes "<program>: <operation> error: <reason>" for the failure just
 // reported by read_input or write_output to standard error.
-void report_failure(const char* operation);
+void report_failure(const char* program, const char* operation);
+
+// Writes "<program>: <message>" as one line to standard error.
+void report(const char* program, const char* message);
 
 }  // namespace radiospell::platform
 

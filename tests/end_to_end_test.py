@@ -2,7 +2,7 @@
 """Runs the built radiospell program on real streams and checks every byte.
 
 Usage: end_to_end_test.py [--wine | --emulator COMMAND] [--faults LIBRARY]
-                          PROGRAM
+                          RADIOSPELL UNRADIOSPELL
 
 With --wine, PROGRAM is the Windows build, run under wine, and the checks
 expect the C runtime's text mode on both streams. With --emulator, PROGRAM
@@ -34,11 +34,13 @@ _parser.add_argument("--wine", action="store_true")
 _parser.add_argument("--emulator", type=shlex.split, default=[])
 _parser.add_argument("--faults")
 _parser.add_argument("program")
+_parser.add_argument("decoder")
 _options = _parser.parse_args()
 WINE = _options.wine
 EMULATOR = ["wine"] if WINE else _options.emulator
 FAULTS = _options.faults and os.path.abspath(_options.faults)
 PROGRAM = os.path.abspath(_options.program)
+DECODER = os.path.abspath(_options.decoder)
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -89,31 +91,32 @@ CASES = [
 ]
 
 
-def command(*args, preload=None):
+def command(*args, program=None, preload=None):
+    program = program or PROGRAM
     if preload is None:
-        return EMULATOR + [PROGRAM] + list(args)
+        return EMULATOR + [program] + list(args)
     if EMULATOR:
         # For the emulated program only: the emulator itself is a program
         # of this machine.
-        return EMULATOR + ["-E", "LD_PRELOAD=" + preload, PROGRAM] + list(args)
-    return ["env", "LD_PRELOAD=" + preload, PROGRAM] + list(args)
+        return EMULATOR + ["-E", "LD_PRELOAD=" + preload, program] + list(args)
+    return ["env", "LD_PRELOAD=" + preload, program] + list(args)
 
 
-def run(data=b"", args=(), preload=None, **kwargs):
+def run(data=b"", args=(), program=None, preload=None, **kwargs):
     if "stdin" not in kwargs:
         kwargs.setdefault("input", data)
     kwargs.setdefault("stdout", subprocess.PIPE)
     return subprocess.run(
-        command(*args, preload=preload), stderr=subprocess.PIPE, timeout=120,
-        **kwargs
+        command(*args, program=program, preload=preload),
+        stderr=subprocess.PIPE, timeout=120, **kwargs
     )
 
 
 @contextlib.contextmanager
-def started(*args, **kwargs):
+def started(*args, program=None, **kwargs):
     """Popen that ends the program if the test fails before it has ended,
     so that a failing check cannot leave the test waiting on it."""
-    with subprocess.Popen(command(*args), **kwargs) as proc:
+    with subprocess.Popen(command(*args, program=program), **kwargs) as proc:
         try:
             yield proc
         except BaseException:
@@ -427,6 +430,164 @@ class InjectedFaults(unittest.TestCase):
                 self.assertEqual(result.stderr, stderr)
                 self.assertEqual(result.returncode, status)
                 self.assertTrue(result.stdout == stdout, "output differs")
+
+
+class Decoding(unittest.TestCase):
+    """unradiospell, which must turn radiospell's output back into its
+    input."""
+
+    def decode(self, data=b"", **kwargs):
+        return run(data, program=DECODER, **kwargs)
+
+    def test_cases_decode_back(self):
+        for source, runner in (("pipe", run), ("file", run_from_file)):
+            for name, data, spelled in CASES:
+                with self.subTest(name, source=source):
+                    result = runner(spelled, program=DECODER)
+                    self.assertEqual(result.stderr, b"")
+                    self.assertEqual(result.returncode, 0)
+                    self.assertTrue(result.stdout == on_the_way_out(data))
+
+    def test_round_trip_through_a_pipe(self):
+        # Text mode on Windows changes CR and 0x1A on the way in.
+        exclude = b"\r\x1a" if WINE else b""
+        data = random_text((1 << 20) + 4321, 5, exclude)
+        with tempfile.TemporaryFile() as file:
+            file.write(data)
+            file.seek(0)
+            with started(stdin=file, stdout=subprocess.PIPE) as speller:
+                decoded = self.decode(stdin=speller.stdout)
+                self.assertEqual(speller.wait(timeout=60), 0)
+        self.assertEqual(decoded.returncode, 0)
+        self.assertTrue(decoded.stdout == on_the_way_out(data))
+
+    # Input that radiospell cannot have written; what is decoded before the
+    # faulty word, and the message.
+    REJECTED = [
+        ("misspelled", b"Hotel india \n\n12 Alfa Bravo ",
+         b"Hi\n\n12 ",
+         b'line 3, column 4: "Alfa " is not a code word; expected "Alpha "'),
+        ("capitals", b"ALPHA ", b"",
+         b'line 1, column 1: "ALPHA " is not a code word; expected "Alpha "'),
+        ("no hyphen", b"x-ray Xray ", b"x",
+         b'line 1, column 7: "Xray " is not a code word; expected "X-ray "'),
+        ("no space", b"alpha", b"",
+         b'line 1, column 1: the input ends inside "alpha"; expected "alpha "'),
+        ("bytes quoted", b"Nov\xff\x00mber ", b"",
+         b'line 1, column 1: "Nov\\xFF\\x00mber" is not a code word; '
+         b'expected "November "'),
+        # The faulty word comes after far more than a block.
+        ("after a block", b"November " * 70000 + b"Oskar ", b"N" * 70000,
+         b'line 1, column 630001: "Oskar " is not a code word; expected "Oscar "'),
+    ]
+
+    def test_rejected_input(self):
+        for source, runner in (("pipe", run), ("file", run_from_file)):
+            for name, spelled, decoded, message in self.REJECTED:
+                with self.subTest(name, source=source):
+                    result = runner(spelled, program=DECODER)
+                    self.assertEqual(
+                        result.stderr,
+                        on_the_way_out(b"unradiospell: " + message + b"\n"))
+                    self.assertEqual(result.returncode, 1)
+                    self.assertTrue(result.stdout == on_the_way_out(decoded))
+
+    def test_arguments_are_ignored(self):
+        for args in (["-h"], ["--version"], ["file.txt"]):
+            with self.subTest(args=args):
+                result = self.decode(b"Alpha 1\n", args=args)
+                self.assertEqual(result.stdout, on_the_way_out(b"A1\n"))
+                self.assertEqual(result.returncode, 0)
+
+    def test_a_word_comes_back_before_the_input_ends(self):
+        with started(program=DECODER, stdin=subprocess.PIPE,
+                     stdout=subprocess.PIPE) as proc:
+            # Only the unfinished word waits for more input.
+            proc.stdin.write(b"Hotel india  2\nNov")
+            proc.stdin.flush()
+            line = on_the_way_out(b"Hi 2\n")
+            self.assertEqual(read_until(proc.stdout.fileno(), line), line)
+            proc.stdin.write(b"ember ")
+            proc.stdin.flush()
+            self.assertEqual(read_until(proc.stdout.fileno(), b"N"), b"N")
+            proc.stdin.close()
+            self.assertEqual(proc.wait(timeout=20), 0)
+
+    def test_full_output_is_a_write_error(self):
+        with open("/dev/full", "wb") as full:
+            result = self.decode(b"alpha \n", stdout=full)
+        self.assertEqual(
+            result.stderr,
+            on_the_way_out(b"unradiospell: write error: No space left on device\n"),
+        )
+        self.assertEqual(result.returncode, 1)
+
+    @unittest.skipIf(WINE, "POSIX streams")
+    def test_read_error(self):
+        directory = os.open("/", os.O_RDONLY)
+        try:
+            result = self.decode(stdin=directory)
+        finally:
+            os.close(directory)
+        self.assertEqual(result.stderr, b"unradiospell: read error: Is a directory\n")
+        self.assertEqual(result.returncode, 1)
+
+    @unittest.skipIf(WINE, "POSIX streams")
+    def test_non_blocking_streams_with_slow_peers_lose_nothing(self):
+        data = random_text(300000, 9)
+        spelled = reference(data)
+        in_reader, in_writer = os.pipe()
+        out_reader, out_writer = os.pipe()
+        os.set_blocking(in_reader, False)
+        os.set_blocking(out_writer, False)
+
+        def feed():
+            view = memoryview(spelled)
+            rng = random.Random(2)
+            while view:
+                size = rng.randint(1, 30000)
+                os.write(in_writer, view[:size])
+                view = view[size:]
+                time.sleep(0.001)
+            os.close(in_writer)
+
+        feeder = threading.Thread(target=feed)
+        try:
+            with started(program=DECODER, stdin=in_reader, stdout=out_writer) as proc:
+                os.close(in_reader)
+                os.close(out_writer)
+                feeder.start()
+                got = b""
+                while True:
+                    time.sleep(0.001)
+                    chunk = os.read(out_reader, 4096)
+                    if not chunk:
+                        break
+                    got += chunk
+                self.assertEqual(proc.wait(timeout=20), 0)
+        finally:
+            if feeder.ident is not None:
+                feeder.join()
+            os.close(out_reader)
+        self.assertTrue(got == data)
+
+    @unittest.skipUnless(FAULTS, "no fault-injection library")
+    def test_injected_faults(self):
+        spelled = reference(InjectedFaults.DATA)
+        cases = [
+            ("interrupted and short", "read=eintr short eagain;write=short eintr eagain",
+             b"", 0),
+            ("read fails", "read=pass eio", b"unradiospell: read error: Input/output error\n", 1),
+        ]
+        for name, faults, stderr, status in cases:
+            with self.subTest(name):
+                result = run_from_file(
+                    spelled, program=DECODER, preload=FAULTS,
+                    env=dict(os.environ, RADIOSPELL_FAULTS=faults))
+                self.assertEqual(result.stderr, stderr)
+                self.assertEqual(result.returncode, status)
+                if status == 0:
+                    self.assertTrue(result.stdout == InjectedFaults.DATA)
 
 
 @unittest.skipUnless(WINE, "Windows text mode")

@@ -13,7 +13,7 @@ char input[block_size];
 char output[radiospell::spelled_capacity(block_size)];
 
 int fail(const char* operation) {
-  radiospell::platform::report_failure(operation);
+  radiospell::platform::report_failure("radiospell", operation);
   return 1;
 }
 

@@ -1,0 +1,43 @@
+#include "radiospell/unspell.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corpus.hpp"
+#include "radiospell/spell.hpp"
+
+namespace radiospell {
+namespace {
+
+// Blocks of the size the program reads, taken in turn from a spelled
+// corpus far larger than the block, so that no branch predictor learns
+// them by heart. Words cut by a block's end are finished by the next.
+void unspell_block_on(benchmark::State& state, bench::corpus corpus) {
+  constexpr std::size_t block = std::size_t{64} * 1024;
+  const std::string spelled = spell(bench::make_corpus(corpus, 64 * block));
+  std::vector<char> out(unspelled_capacity(block));
+  unspell_state decoding;
+  std::size_t at = 0;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    const std::string_view in = std::string_view(spelled).substr(at, block);
+    benchmark::DoNotOptimize(unspell_block(in, out, decoding));
+    benchmark::ClobberMemory();
+    at += in.size();
+    if (at == spelled.size()) {
+      at = 0;
+      decoding = {};
+    }
+  }
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * block));
+}
+
+BENCHMARK_CAPTURE(unspell_block_on, english, bench::corpus::english);
+BENCHMARK_CAPTURE(unspell_block_on, binary, bench::corpus::binary);
+BENCHMARK_CAPTURE(unspell_block_on, worst, bench::corpus::worst);
+
+}  // namespace
+}  // namespace radiospell

@@ -1,0 +1,101 @@
+// Decodes the fuzzer's bytes cut into pieces at boundaries drawn from the
+// same bytes, and checks the joined output and any fault against the whole
+// text decoded at once and against the plain byte-at-a-time loop; checks
+// that accepted text is what radiospell makes of its decoding; and checks
+// that the same bytes, spelled and cut the same way, decode to themselves.
+//
+// Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
+// give the cut points; the rest is the text.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "radiospell/spell.hpp"
+#include "radiospell/unspell.hpp"
+#include "unspell_plain.hpp"
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+bool same(const std::optional<radiospell::unspell_fault>& a,
+          const std::optional<radiospell::unspell_fault>& b) {
+  if (!a || !b) {
+    return !a && !b;
+  }
+  return a->offset == b->offset && a->line == b->line &&
+         a->column == b->column && a->cut_short == b->cut_short &&
+         std::string_view(a->found, a->found_length) ==
+             std::string_view(b->found, b->found_length);
+}
+
+// Decodes text in the pieces between the given points (in per mille of its
+// length), each into a buffer of exactly the stated capacity, so that a
+// store past it is caught by AddressSanitizer.
+radiospell::unspelled unspell_in_pieces(std::string_view text,
+                                        const std::vector<std::size_t>& cuts) {
+  std::vector<std::size_t> points{0, text.size()};
+  for (const std::size_t cut : cuts) {
+    points.push_back(text.size() * cut / 1000);
+  }
+  std::sort(points.begin(), points.end());
+  radiospell::unspelled result;
+  radiospell::unspell_state state;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const std::string_view piece =
+        text.substr(points[i], points[i + 1] - points[i]);
+    std::vector<char> in(piece.begin(), piece.end());
+    std::vector<char> out(radiospell::unspelled_capacity(in.size()));
+    result.text.append(out.data(), radiospell::unspell_block(in, out, state));
+  }
+  radiospell::unspell_finish(state);
+  result.fault = state.fault;
+  return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  auto take = [&input](std::size_t n) {
+    const std::string_view taken = input.substr(0, n);
+    input.remove_prefix(taken.size());
+    return taken;
+  };
+
+  const std::string_view count = take(1);
+  const std::size_t cut_count =
+      count.empty() ? 0 : static_cast<unsigned char>(count[0]) % 16;
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 0; i < cut_count; ++i) {
+    const std::string_view two = take(2);
+    std::uint16_t point = 0;
+    std::memcpy(&point, two.data(), two.size());
+    cuts.push_back(point % 1001);
+  }
+  const std::string_view text = input;
+
+  const radiospell::unspelled expected = radiospell::unspell_plain(text);
+  const radiospell::unspelled whole = radiospell::unspell(text);
+  const radiospell::unspelled cut = unspell_in_pieces(text, cuts);
+  check(whole.text == expected.text && same(whole.fault, expected.fault));
+  check(cut.text == expected.text && same(cut.fault, expected.fault));
+  if (!expected.fault) {
+    check(radiospell::spell(expected.text) == text);
+  }
+
+  const radiospell::unspelled back =
+      unspell_in_pieces(radiospell::spell(text), cuts);
+  check(!back.fault && back.text == text);
+  return 0;
+}

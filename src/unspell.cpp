@@ -1,0 +1,369 @@
+#include "radiospell/unspell.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstring>
+
+#include "letter_scan.hpp"
+#include "spelled_rows.hpp"
+
+namespace radiospell {
+namespace {
+
+// The bytes of each row that a word must match, the others zero: with a
+// row, they check a byte and what follows it in one comparison.
+struct alignas(16) care_row {
+  unsigned char bytes[16];
+};
+
+constexpr std::array<care_row, 256> make_cares() {
+  std::array<care_row, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) {
+    for (std::size_t k = 0; k < rows[c].length; ++k) {
+      table[c].bytes[k] = 0xFF;
+    }
+  }
+  return table;
+}
+
+constexpr std::array<care_row, 256> cares = make_cares();
+
+// Checks many bytes against their rows and says at the end whether all
+// matched, with no branch on the way: the bytes that differ where they
+// count are gathered, not tested one by one.
+class row_checker {
+ public:
+  // Needs 16 bytes readable at `at`.
+  void check(const char* at) {
+    const auto byte = static_cast<unsigned char>(*at);
+#if defined(__SSE2__)
+    const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i wanted =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(&rows[byte]));
+    const __m128i care =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(&cares[byte]));
+    differ_ = _mm_or_si128(differ_,
+                           _mm_and_si128(_mm_xor_si128(found, wanted), care));
+#else
+    for (std::size_t half = 0; half < 16; half += 8) {
+      std::uint64_t found, wanted, care;
+      std::memcpy(&found, at + half, 8);
+      std::memcpy(&wanted, rows[byte].bytes + half, 8);
+      std::memcpy(&care, cares[byte].bytes + half, 8);
+      differ_ |= (found ^ wanted) & care;
+    }
+#endif
+  }
+
+  [[nodiscard]] bool all_matched() const {
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ_, _mm_setzero_si128())) ==
+           0xFFFF;
+#else
+    return differ_ == 0;
+#endif
+  }
+
+ private:
+#if defined(__SSE2__)
+  __m128i differ_ = _mm_setzero_si128();
+#else
+  std::uint64_t differ_ = 0;
+#endif
+};
+
+constexpr bool is_x(char c) { return (c | 0x20) == 'x'; }
+
+// Past this many bytes kept in a window, it is decoded word by word.
+constexpr std::ptrdiff_t many_kept = 16;
+
+// Whether the bytes at `at` begin with the word of row `r`: one 16-byte
+// comparison where SSE2 is at hand. Needs 16 bytes readable at `at`.
+bool word_at(const char* at, const row& r) {
+#if defined(__SSE2__)
+  const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i wanted = _mm_load_si128(reinterpret_cast<const __m128i*>(&r));
+  const auto same =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(found, wanted)));
+  const unsigned word = (1U << r.length) - 1;
+  return (same & word) == word;
+#else
+  return std::memcmp(at, r.bytes, r.length) == 0;
+#endif
+}
+
+// Bit k set where window_start[k] is `byte`, or with fold 0x20, either case
+// of the letter `byte`.
+std::uint64_t bytes_in(const char* window_start, char byte, char fold = 0) {
+  std::uint64_t found = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(byte);
+  const __m128i folded = _mm_set1_epi8(fold);
+  for (std::size_t k = 0; k < window; k += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
+    const auto bits = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, folded), wanted)));
+    found |= std::uint64_t{bits} << k;
+  }
+#else
+  for (std::size_t k = 0; k < window; ++k) {
+    const bool same = static_cast<char>(window_start[k] | fold) == byte;
+    found |= std::uint64_t{same} << k;
+  }
+#endif
+  return found;
+}
+
+// Moves the line count of `state` on over bytes that hold no word cut short.
+void count_lines(unspell_state& state, const char* from, const char* to,
+                 std::uint64_t offset_of_from) {
+  const char* line_end = from;
+  while ((line_end = static_cast<const char*>(std::memchr(
+              line_end, '\n', static_cast<std::size_t>(to - line_end)))) !=
+         nullptr) {
+    ++line_end;
+    ++state.line;
+    state.line_start =
+        offset_of_from + static_cast<std::uint64_t>(line_end - from);
+    if (line_end == to) {
+      break;
+    }
+  }
+}
+
+// Records the word of `found`, a letter and what followed it, at `offset`
+// as not spelled text, where the line count of `state` has reached it.
+// `ended` says whether the input ended after `found`.
+void record_fault(unspell_state& state, std::string_view found,
+                  std::uint64_t offset, bool ended) {
+  const row& r = row_of(found[0]);
+  found = found.substr(0, r.length);
+  unspell_fault fault{};
+  fault.offset = offset;
+  fault.line = state.line;
+  fault.column = offset - state.line_start + 1;
+  fault.cut_short = ended && found.size() < r.length &&
+                    std::string_view(r.bytes, found.size()) == found;
+  const std::size_t space = found.find(' ');
+  fault.found_length =
+      space == std::string_view::npos ? found.size() : space + 1;
+  std::memcpy(fault.found, found.data(), fault.found_length);
+  state.fault = fault;
+}
+
+// The decoding of one block: `next` moves through the input, `out` through
+// the output.
+struct block_decoder {
+  unspell_state& state;
+  const char* const begin;
+  const char* const end;
+  const std::uint64_t offset_of_begin;
+  const char* next;
+  char* out;
+
+  void fault_at(const char* word) {
+    count_lines(state, begin, word, offset_of_begin);
+    record_fault(state,
+                 {word, static_cast<std::size_t>(std::min<std::ptrdiff_t>(
+                            end - word, max_spelled_length))},
+                 offset_of_begin + static_cast<std::uint64_t>(word - begin),
+                 false);
+  }
+
+  // Finishes the word that the last block ended inside. False when this
+  // block does not finish it either, or it is no word.
+  bool finish_pending() {
+    const row& r = row_of(state.pending[0]);
+    const std::size_t have = state.pending_length;
+    const std::size_t missing = r.length - have;
+    const auto taken = std::min(missing, static_cast<std::size_t>(end - next));
+    char word[max_spelled_length];
+    std::memcpy(word, state.pending, have);
+    std::memcpy(word + have, next, taken);
+    if (taken < missing) {
+      std::memcpy(state.pending + have, next, taken);
+      state.pending_length += taken;
+      next = end;
+      return false;
+    }
+    if (std::memcmp(word, r.bytes, r.length) != 0) {
+      record_fault(state, {word, r.length}, state.offset, false);
+      return false;
+    }
+    *out++ = word[0];
+    next += missing;
+    state.pending_length = 0;
+    return true;
+  }
+
+  // Takes the input 64 bytes a window and finds from masks alone, with no
+  // chain from one word to the next, where the words begin and which bytes
+  // to keep. In spelled text every byte after a letter belongs to a word,
+  // as does the r of x-ray, after a hyphen after an x; every other letter
+  // begins a word, and every other byte is copied. All the words that
+  // begin in a window are checked against their rows at once, and only
+  // then are the bytes kept; a window whose words do not all check out is
+  // decoded word by word, which finds the first fault.
+  bool decode_windows() {
+    const char* window_start = next;
+    std::uint64_t letter_before = 0;  // the carries from the last window
+    std::uint64_t x_before = 0;
+    std::uint64_t x_hyphen_before = 0;
+    std::ptrdiff_t kept_before = 0;
+    for (; static_cast<std::size_t>(end - window_start) >= window_reach;
+         window_start += window) {
+      const std::uint64_t letters = letters_in(window_start);
+      const std::uint64_t after_letter = (letters << 1) | letter_before;
+      const std::uint64_t carried_x = x_before;
+      const std::uint64_t carried_x_hyphen = x_hyphen_before;
+      letter_before = letters >> (window - 1);
+      x_before = is_x(window_start[window - 1]) ? 1 : 0;
+      x_hyphen_before =
+          window_start[window - 1] == '-' && is_x(window_start[window - 2]) ? 1
+                                                                            : 0;
+      // Where most bytes are kept, as in binary data, the runs between the
+      // few words are better copied whole. The last window's count of bytes
+      // kept tells which kind of input this is, at no cost.
+      if (kept_before > many_kept) {
+        char* const words_out = out;
+        const bool ok = decode_words(window_start, letters & ~after_letter);
+        kept_before = out - words_out;
+        if (!ok) {
+          return false;
+        }
+        continue;
+      }
+      flush_run(window_start);
+      char* const window_out = out;
+      const std::uint64_t hyphens = bytes_in(window_start, '-');
+      std::uint64_t x_hyphens = 0;
+      if (((hyphens & after_letter) | carried_x) != 0) {
+        x_hyphens =
+            hyphens & ((bytes_in(window_start, 'x', 0x20) << 1) | carried_x);
+      }
+      const std::uint64_t in_x_ray = (x_hyphens << 1) | carried_x_hyphen;
+      const std::uint64_t starts = letters & ~after_letter & ~in_x_ray;
+
+      // Each byte kept is checked against its row: a letter with the rest
+      // of its word, any other byte against itself.
+      const std::uint64_t keep = ~(after_letter | in_x_ray);
+      row_checker checker;
+      for (std::uint64_t k = keep; k != 0; k &= k - 1) {
+        const char* kept = window_start + std::countr_zero(k);
+        *out++ = *kept;
+        checker.check(kept);
+      }
+      kept_before = out - window_out;
+      if (!checker.all_matched()) {
+        out = window_out;
+        if (!decode_words(window_start, starts)) {
+          return false;
+        }
+        continue;
+      }
+      next = window_start + window;
+      if (starts != 0) {
+        const char* last =
+            window_start + (window - 1 - std::countl_zero(starts));
+        next = std::max(next, last + row_of(*last).length);
+      }
+    }
+    flush_run(window_start);
+    return true;
+  }
+
+  // A window a word at a time: each word is checked whole against its row,
+  // and the bytes up to it are copied; those after the window's last word
+  // are left for later. The r of x-ray lies behind `next` when its turn
+  // comes.
+  bool decode_words(const char* window_start, std::uint64_t starts) {
+    for (; starts != 0; starts &= starts - 1) {
+      const char* word = window_start + std::countr_zero(starts);
+      if (word < next) {
+        continue;
+      }
+      out = copy_run(next, static_cast<std::size_t>(word - next), out);
+      const row& r = row_of(*word);
+      if (!word_at(word, r)) {
+        fault_at(word);
+        return false;
+      }
+      *out++ = *word;
+      next = word + r.length;
+    }
+    return true;
+  }
+
+  // Copies what is left since the last word up to `to`, exactly.
+  void flush_run(const char* to) {
+    if (next < to) {
+      const auto run = static_cast<std::size_t>(to - next);
+      std::memcpy(out, next, run);
+      out += run;
+      next = to;
+    }
+  }
+
+  // The last bytes, too few for a window, a byte at a time. A word that
+  // the block ends inside is held for the next.
+  bool decode_rest() {
+    while (next != end) {
+      if (!is_ascii_letter(static_cast<unsigned char>(*next))) {
+        *out++ = *next++;
+        continue;
+      }
+      const row& r = row_of(*next);
+      const auto left = static_cast<std::size_t>(end - next);
+      if (left < r.length) {
+        count_lines(state, begin, next, offset_of_begin);
+        state.offset =
+            offset_of_begin + static_cast<std::uint64_t>(next - begin);
+        std::memcpy(state.pending, next, left);
+        state.pending_length = left;
+        return true;
+      }
+      if (std::memcmp(next, r.bytes, r.length) != 0) {
+        fault_at(next);
+        return false;
+      }
+      *out++ = *next;
+      next += r.length;
+    }
+    count_lines(state, begin, end, offset_of_begin);
+    state.offset = offset_of_begin + static_cast<std::uint64_t>(end - begin);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::size_t unspell_block(std::span<const char> in, std::span<char> out,
+                          unspell_state& state) {
+  assert(out.size() >= unspelled_capacity(in.size()));
+  if (state.fault || in.empty()) {
+    return 0;
+  }
+  block_decoder d{state,
+                  in.data(),
+                  in.data() + in.size(),
+                  state.offset + state.pending_length,
+                  in.data(),
+                  out.data()};
+  if (state.pending_length == 0 || d.finish_pending()) {
+    static_cast<void>(d.decode_windows() && d.decode_rest());
+  }
+  return static_cast<std::size_t>(d.out - out.data());
+}
+
+bool unspell_finish(unspell_state& state) {
+  if (!state.fault && state.pending_length != 0) {
+    record_fault(state, {state.pending, state.pending_length}, state.offset,
+                 true);
+  }
+  return !state.fault;
+}
+
+}  // namespace radiospell

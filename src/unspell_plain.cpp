@@ -1,0 +1,51 @@
+#include "unspell_plain.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "radiospell/code_words.hpp"
+
+namespace radiospell {
+
+unspelled unspell_plain(std::string_view spelled) {
+  unspelled result;
+  std::uint64_t line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < spelled.size();) {
+    const char c = spelled[i];
+    if (!is_ascii_letter(static_cast<unsigned char>(c))) {
+      result.text += c;
+      if (c == '\n') {
+        ++line;
+        line_start = i + 1;
+      }
+      ++i;
+      continue;
+    }
+    const std::string word = c + std::string(code_word_tail(c)) + ' ';
+    if (spelled.substr(i, word.size()) == word) {
+      result.text += c;
+      i += word.size();
+      continue;
+    }
+    std::string_view found = spelled.substr(i, word.size());
+    const bool cut_short =
+        found.size() < word.size() && word.compare(0, found.size(), found) == 0;
+    found = found.substr(0, found.find(' ') == std::string_view::npos
+                                ? found.size()
+                                : found.find(' ') + 1);
+    unspell_fault fault{};
+    fault.offset = i;
+    fault.line = line;
+    fault.column = i - line_start + 1;
+    fault.found_length = found.size();
+    std::memcpy(fault.found, found.data(), found.size());
+    fault.cut_short = cut_short;
+    result.fault = fault;
+    break;
+  }
+  return result;
+}
+
+}  // namespace radiospell

@@ -1,0 +1,17 @@
+#ifndef RADIOSPELL_UNSPELL_PLAIN_HPP
+#define RADIOSPELL_UNSPELL_PLAIN_HPP
+
+#include <string_view>
+
+#include "radiospell/unspell.hpp"
+
+namespace radiospell {
+
+// The decoding done the obvious way, a byte at a time through
+// code_word_tail and with its own count of lines: the reference every
+// faster path is checked against.
+unspelled unspell_plain(std::string_view spelled);
+
+}  // namespace radiospell
+
+#endif

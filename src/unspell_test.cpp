@@ -1,0 +1,190 @@
+#include "radiospell/unspell.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "radiospell/spell.hpp"
+#include "spell_plain.hpp"
+#include "unspell_plain.hpp"
+
+namespace radiospell {
+namespace {
+
+using namespace std::string_literals;
+
+// Decodes text cut into blocks at random points, as a stream is read.
+unspelled unspell_in_blocks(std::string_view text, std::mt19937& random) {
+  unspelled result;
+  unspell_state state;
+  std::string buffer;
+  while (!text.empty()) {
+    std::uniform_int_distribution<std::size_t> cut(
+        0, std::min<std::size_t>(text.size(), 300));
+    const std::string_view block = text.substr(0, cut(random));
+    text.remove_prefix(block.size());
+    buffer.assign(unspelled_capacity(block.size()), '\0');
+    result.text.append(buffer, 0, unspell_block(block, buffer, state));
+  }
+  unspell_finish(state);
+  result.fault = state.fault;
+  return result;
+}
+
+std::string describe_result(const unspelled& u) {
+  return u.fault ? describe(*u.fault).text : "accepted";
+}
+
+std::string all_bytes() {
+  std::string all;
+  for (int c = 0; c < 256; ++c) {
+    all += static_cast<char>(c);
+  }
+  return all;
+}
+
+TEST(unspell, turns_spelled_text_back) {
+  const struct {
+    std::string spelled, text;
+  } cases[] = {
+      {"", ""},
+      {"Hotel echo lima lima oscar , Whiskey oscar romeo lima delta !\n",
+       "Hello, World!\n"},
+      {"Alpha  bravo ", "A b"},
+      {"X-ray x-ray -romeo ", "Xx-r"},
+      {"Golf -Alpha Bravo Charlie Delta  42", "G-ABCD 42"},
+      {"\x00november \xff\r\n"s, "\x00n\xff\r\n"s},
+  };
+  for (const auto& c : cases) {
+    const unspelled u = unspell(c.spelled);
+    EXPECT_EQ(u.text, c.text) << c.spelled;
+    EXPECT_FALSE(u.fault) << describe_result(u);
+  }
+}
+
+TEST(unspell, undoes_spell_however_the_input_is_cut) {
+  const std::string alphabets[] = {
+      all_bytes(),
+      "abcdefghijklmnopqrstuvwxyzNNXX- ,.\n",
+      std::string(60, '.') + "0123456789\x00\xff-Nx"s,
+  };
+  std::mt19937 random(20261222);
+  EXPECT_EQ(unspell(spell(all_bytes())).text, all_bytes());
+  for (const std::string& alphabet : alphabets) {
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 100; ++round) {
+      std::string text(std::uniform_int_distribution<int>(0, 3000)(random),
+                       '\0');
+      for (char& byte : text) {
+        byte = alphabet[pick(random)];
+      }
+      const unspelled u = unspell_in_blocks(spell(text), random);
+      ASSERT_FALSE(u.fault) << describe_result(u);
+      ASSERT_EQ(u.text, text) << "round " << round;
+    }
+  }
+}
+
+TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
+  const struct {
+    std::string spelled, decoded, message;
+  } cases[] = {
+      {"Hotel\nGolf\nab Alfa Bravo ", "",
+       R"(line 1, column 1: "Hotel\x0A" is not a code word; expected "Hotel ")"},
+      {"1\n22\n333 Alfa ", "1\n22\n333 ",
+       R"(line 3, column 5: "Alfa " is not a code word; expected "Alpha ")"},
+      {"ALPHA ", "",
+       R"(line 1, column 1: "ALPHA " is not a code word; expected "Alpha ")"},
+      {"Xray x", "",
+       R"(line 1, column 1: "Xray " is not a code word; expected "X-ray ")"},
+      {"Juliett ", "",
+       R"(line 1, column 1: "Juliett" is not a code word; expected "Juliet ")"},
+      {"bravo alpha", "b",
+       R"(line 1, column 7: the input ends inside "alpha"; expected "alpha ")"},
+      {"Kil", "",
+       R"(line 1, column 1: the input ends inside "Kil"; expected "Kilo ")"},
+      {"Kilx", "",
+       R"(line 1, column 1: "Kilx" is not a code word; expected "Kilo ")"},
+      {"a\"\\\xff\x01 ", "",
+       R"(line 1, column 1: "a\x22\x5C\xFF\x01 " is not a code word; expected "alpha ")"},
+      {"x-ray -rx", "x-",
+       R"(line 1, column 8: "rx" is not a code word; expected "romeo ")"},
+  };
+  std::mt19937 random(7);
+  for (const auto& c : cases) {
+    const unspelled whole = unspell(c.spelled);
+    EXPECT_EQ(whole.text, c.decoded) << c.spelled;
+    EXPECT_EQ(describe_result(whole), c.message);
+    for (int round = 0; round < 20; ++round) {
+      const unspelled cut = unspell_in_blocks(c.spelled, random);
+      EXPECT_EQ(cut.text, c.decoded) << c.spelled;
+      EXPECT_EQ(describe_result(cut), c.message);
+    }
+  }
+}
+
+// Spelled text with a few bytes changed, so that faults fall anywhere:
+// after long valid stretches, across windows and across blocks.
+TEST(unspell_block, matches_the_plain_loop_on_damaged_text) {
+  std::mt19937 random(11);
+  const std::string alphabet = "abcXxNn-\n \x00\xff"s;
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (int round = 0; round < 400; ++round) {
+    std::string text(std::uniform_int_distribution<int>(0, 600)(random), '\0');
+    for (char& byte : text) {
+      byte = alphabet[pick(random)];
+    }
+    std::string spelled = spell(text);
+    const int damage = std::uniform_int_distribution<int>(0, 2)(random);
+    for (int i = 0; i < damage && !spelled.empty(); ++i) {
+      spelled[std::uniform_int_distribution<std::size_t>(
+          0, spelled.size() - 1)(random)] = alphabet[pick(random)];
+    }
+    const unspelled expected = unspell_plain(spelled);
+    const unspelled whole = unspell(spelled);
+    const unspelled cut = unspell_in_blocks(spelled, random);
+    ASSERT_EQ(whole.text, expected.text) << round;
+    ASSERT_EQ(describe_result(whole), describe_result(expected)) << round;
+    ASSERT_EQ(cut.text, expected.text) << round;
+    ASSERT_EQ(describe_result(cut), describe_result(expected)) << round;
+    if (expected.fault) {
+      EXPECT_EQ(whole.fault->offset, expected.fault->offset);
+      EXPECT_EQ(cut.fault->offset, expected.fault->offset);
+    } else {
+      EXPECT_EQ(spell(whole.text), spelled);
+    }
+  }
+}
+
+// Buffers of exactly their size, with nothing behind them: 80 bytes are
+// the least that a window is taken for, and the words end at the window's
+// end and one byte short of it.
+TEST(unspell_block, reads_and_writes_only_inside_exact_buffers) {
+  for (const std::size_t size : {79, 80, 81, 144}) {
+    for (const std::ptrdiff_t word_end : {63, 64, 65}) {
+      std::vector<char> in(size, '.');
+      const std::string word = "November ";
+      std::copy(word.begin(), word.end(), in.begin() + (word_end - 9));
+      std::vector<char> out(unspelled_capacity(size));
+      unspell_state state;
+      const std::size_t length = unspell_block(in, out, state);
+      EXPECT_TRUE(unspell_finish(state));
+      const unspelled expected = unspell_plain({in.data(), in.size()});
+      EXPECT_EQ(std::string(out.data(), length), expected.text)
+          << size << ", " << word_end;
+    }
+  }
+}
+
+TEST(unspelled_capacity, never_wraps) {
+  EXPECT_EQ(unspelled_capacity(0), unspell_slack);
+  EXPECT_EQ(unspelled_capacity(SIZE_MAX - unspell_slack), SIZE_MAX);
+  EXPECT_EQ(unspelled_capacity(SIZE_MAX - unspell_slack + 1), SIZE_MAX);
+  EXPECT_EQ(unspelled_capacity(SIZE_MAX), SIZE_MAX);
+}
+
+}  // namespace
+}  // namespace radiospell
