@@ -1,19 +1,22 @@
 # What `cmake --install` puts where, in two components: "runtime", the
-# program and its manual, and "development", the library with its headers
-# and CMake package files.
+# programs and their manuals, and "development", the library with its
+# headers and CMake package files.
 
 include(CMakePackageConfigHelpers)
 
 if(WIN32)
-  # The Windows archive holds the program and the README side by side.
-  install(TARGETS radiospell RUNTIME DESTINATION . COMPONENT runtime)
+  # The Windows archive holds the programs and the README side by side.
+  install(TARGETS radiospell unradiospell
+    RUNTIME DESTINATION . COMPONENT runtime)
   install(FILES README.md DESTINATION . COMPONENT runtime)
 else()
-  install(TARGETS radiospell
+  install(TARGETS radiospell unradiospell
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-  configure_file(man/radiospell.1.in man/radiospell.1 @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/man/radiospell.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+  foreach(page radiospell.1 unradiospell.1)
+    configure_file(man/${page}.in man/${page} @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/man/${page}
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+  endforeach()
 endif()
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/radiospell)

@@ -610,6 +610,19 @@ class WindowsTextMode(unittest.TestCase):
                     self.assertEqual(result.stdout, expected)
                     self.assertEqual(result.returncode, 0)
 
+    def test_round_trip_of_a_text_file_with_cr_lf_line_ends(self):
+        text = b"Hello, World!\r\nSN 4711-Kx\r\n\r\nlast line\r\n"
+        with tempfile.TemporaryFile() as original, \
+                tempfile.TemporaryFile() as spelled:
+            original.write(text)
+            original.seek(0)
+            self.assertEqual(run(stdin=original, stdout=spelled).returncode, 0)
+            spelled.seek(0)
+            result = run(stdin=spelled, program=DECODER)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, text)
+
     def test_cr_lf_split_across_two_writes(self):
         with started(
             stdin=subprocess.PIPE, stdout=subprocess.PIPE

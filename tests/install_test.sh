@@ -11,25 +11,35 @@ prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/radiospell share/man/man1/radiospell.1 lib/libradiospell.a \
-  include/radiospell/spell.hpp include/radiospell/code_words.hpp \
+for file in bin/radiospell bin/unradiospell share/man/man1/radiospell.1 \
+  share/man/man1/unradiospell.1 lib/libradiospell.a \
+  include/radiospell/spell.hpp include/radiospell/unspell.hpp \
+  include/radiospell/code_words.hpp \
   lib/cmake/radiospell/radiospellConfig.cmake \
   lib/cmake/radiospell/radiospellConfigVersion.cmake; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ "$(printf 'Hi' | "$prefix/bin/radiospell")" = "Hotel india " ] ||
   fail "the installed program does not spell"
+[ "$(printf 'Hi' | "$prefix/bin/radiospell" | "$prefix/bin/unradiospell")" = Hi ] ||
+  fail "the installed programs do not make a round trip"
 
-manual=$prefix/share/man/man1/radiospell.1
-lint=$(mandoc -T lint "$manual" 2>&1) || fail "mandoc: $lint"
-[ -z "$lint" ] || fail "mandoc: $lint"
-grep -q "version $version" "$manual" || fail "the manual does not name $version"
+for page in radiospell unradiospell; do
+  manual=$prefix/share/man/man1/$page.1
+  # The two pages refer to each other, which mandoc looks for only in the
+  # system's own manuals, not in this prefix.
+  lint=$(mandoc -T lint "$manual" 2>&1 |
+    grep -Ev 'referenced manual not found: Xr (un)?radiospell 1') || true
+  [ -z "$lint" ] || fail "mandoc: $lint"
+  grep -q "version $version" "$manual" || fail "$page(1) does not name $version"
+done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null
 deb=$work/packages/radiospell_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no package $deb"
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/radiospell ./usr/share/man/man1/radiospell.1; do
+for file in ./usr/bin/radiospell ./usr/bin/unradiospell \
+  ./usr/share/man/man1/radiospell.1 ./usr/share/man/man1/unradiospell.1; do
   echo "$contents" | grep -q " $file\$" || fail "$file is not in the package"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = radiospell ] || fail "package name"
