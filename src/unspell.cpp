@@ -74,8 +74,6 @@ class row_checker {
 #endif
 };
 
-constexpr bool is_x(char c) { return (c | 0x20) == 'x'; }
-
 // Past this many bytes kept in a window, it is decoded word by word.
 constexpr std::ptrdiff_t many_kept = 16;
 
@@ -206,24 +204,18 @@ struct block_decoder {
   // begins a word, and every other byte is copied. All the words that
   // begin in a window are checked against their rows at once, and only
   // then are the bytes kept; a window whose words do not all check out is
-  // decoded word by word, which finds the first fault.
+  // decoded word by word, which finds the first fault. That is also what
+  // happens to the rare x-ray cut by a window's end: its r looks like the
+  // start of a word that fails the check.
   bool decode_windows() {
     const char* window_start = next;
-    std::uint64_t letter_before = 0;  // the carries from the last window
-    std::uint64_t x_before = 0;
-    std::uint64_t x_hyphen_before = 0;
+    std::uint64_t letter_before = 0;  // the last window's last byte
     std::ptrdiff_t kept_before = 0;
     for (; static_cast<std::size_t>(end - window_start) >= window_reach;
          window_start += window) {
       const std::uint64_t letters = letters_in(window_start);
       const std::uint64_t after_letter = (letters << 1) | letter_before;
-      const std::uint64_t carried_x = x_before;
-      const std::uint64_t carried_x_hyphen = x_hyphen_before;
       letter_before = letters >> (window - 1);
-      x_before = is_x(window_start[window - 1]) ? 1 : 0;
-      x_hyphen_before =
-          window_start[window - 1] == '-' && is_x(window_start[window - 2]) ? 1
-                                                                            : 0;
       // Where most bytes are kept, as in binary data, the runs between the
       // few words are better copied whole. The last window's count of bytes
       // kept tells which kind of input this is, at no cost.
@@ -240,11 +232,10 @@ struct block_decoder {
       char* const window_out = out;
       const std::uint64_t hyphens = bytes_in(window_start, '-');
       std::uint64_t x_hyphens = 0;
-      if (((hyphens & after_letter) | carried_x) != 0) {
-        x_hyphens =
-            hyphens & ((bytes_in(window_start, 'x', 0x20) << 1) | carried_x);
+      if ((hyphens & after_letter) != 0) {
+        x_hyphens = hyphens & (bytes_in(window_start, 'x', 0x20) << 1);
       }
-      const std::uint64_t in_x_ray = (x_hyphens << 1) | carried_x_hyphen;
+      const std::uint64_t in_x_ray = x_hyphens << 1;
       const std::uint64_t starts = letters & ~after_letter & ~in_x_ray;
 
       // Each byte kept is checked against its row: a letter with the rest

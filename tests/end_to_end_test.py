@@ -513,6 +513,18 @@ class Decoding(unittest.TestCase):
             proc.stdin.close()
             self.assertEqual(proc.wait(timeout=20), 0)
 
+    def test_a_fault_ends_it_without_waiting_for_more_input(self):
+        with started(program=DECODER, stdin=subprocess.PIPE,
+                     stdout=subprocess.PIPE, stderr=subprocess.PIPE) as proc:
+            proc.stdin.write(b"Alpha Alfa Bravo ")
+            proc.stdin.flush()
+            self.assertEqual(proc.wait(timeout=20), 1)
+            self.assertEqual(proc.stdout.read(), b"A")
+            self.assertEqual(
+                proc.stderr.read(),
+                on_the_way_out(b'unradiospell: line 1, column 7: "Alfa " '
+                               b'is not a code word; expected "Alpha "\n'))
+
     def test_full_output_is_a_write_error(self):
         with open("/dev/full", "wb") as full:
             result = self.decode(b"alpha \n", stdout=full)
