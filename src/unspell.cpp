@@ -35,9 +35,9 @@ constexpr std::array<care_row, 256> cares = make_cares();
 // count are gathered, not tested one by one.
 class row_checker {
  public:
-  // Needs 16 bytes readable at `at`.
-  void check(const char* at) {
-    const auto byte = static_cast<unsigned char>(*at);
+  // Needs 16 bytes readable at `at`, which holds `c`.
+  void check(const char* at, char c) {
+    const auto byte = static_cast<unsigned char>(c);
 #if defined(__SSE2__)
     const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i wanted =
@@ -242,11 +242,14 @@ struct block_decoder {
       // of its word, any other byte against itself.
       const std::uint64_t keep = ~(after_letter | in_x_ray);
       row_checker checker;
+      std::size_t kept = 0;
       for (std::uint64_t k = keep; k != 0; k &= k - 1) {
-        const char* kept = window_start + std::countr_zero(k);
-        *out++ = *kept;
-        checker.check(kept);
+        const auto at = static_cast<unsigned>(std::countr_zero(k));
+        const char byte = window_start[at];
+        out[kept++] = byte;
+        checker.check(window_start + at, byte);
       }
+      out += kept;
       kept_before = out - window_out;
       if (!checker.all_matched()) {
         out = window_out;
