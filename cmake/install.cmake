@@ -1,22 +1,31 @@
 # What `cmake --install` puts where, in two components: "runtime", the
-# programs and their manuals, and "development", the library with its
-# headers and CMake package files.
+# programs with their manuals and documents, and "development", the library
+# with its headers, CMake package and pkg-config file.
 
 include(CMakePackageConfigHelpers)
+include(cmake/documents.cmake)
 
+set(programs radiospell unradiospell)
 if(WIN32)
-  # The Windows archive holds the programs and the README side by side.
-  install(TARGETS radiospell unradiospell
-    RUNTIME DESTINATION . COMPONENT runtime)
-  install(FILES README.md DESTINATION . COMPONENT runtime)
+  # The Windows archive holds the programs and the documents side by side,
+  # the documents with the line ends a Windows editor expects.
+  install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT runtime)
+  radiospell_crlf_copy(README.md README.txt)
+  radiospell_crlf_copy(LICENSE LICENSE.txt)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+    DESTINATION . COMPONENT runtime)
 else()
-  install(TARGETS radiospell unradiospell
+  install(TARGETS ${programs}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-  foreach(page radiospell.1 unradiospell.1)
-    configure_file(man/${page}.in man/${page} @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/man/${page}
-      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
-  endforeach()
+  radiospell_manuals(${programs})
+  install(FILES ${radiospell_manual_files}
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+  radiospell_package_documents()
+  install(FILES ${radiospell_package_documents}
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
+  install(FILES ${radiospell_package_documents}
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/radiospell-dev
+    COMPONENT development)
 endif()
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/radiospell)
@@ -39,3 +48,11 @@ install(FILES
   ${PROJECT_BINARY_DIR}/radiospellConfig.cmake
   ${PROJECT_BINARY_DIR}/radiospellConfigVersion.cmake
   DESTINATION ${config_dir} COMPONENT development)
+
+# For Makefiles, Meson and anything else that asks pkg-config. The paths
+# are relative to the .pc file, so the package can move with its prefix.
+file(RELATIVE_PATH pc_to_prefix
+  /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(cmake/radiospell.pc.in radiospell.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/radiospell.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)

@@ -1,22 +1,19 @@
-# Packages made by cpack: Debian packages of the program (radiospell) and of
-# the library (radiospell-dev), or for Windows a .zip of the program.
+# Packages made by cpack: Debian packages of the programs (radiospell) and
+# of the library (radiospell-dev), or for Windows a .zip of the programs.
+# Made twice from one commit, they come out byte for byte the same.
 
 set(CPACK_PACKAGE_NAME radiospell)
 set(CPACK_PACKAGE_VENDOR "radiospell developers")
-set(CPACK_PACKAGE_CONTACT "radiospell developers <radiospell@example.invalid>"
-  CACHE STRING "Who answers for the packages: their Maintainer field")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "spell text in the radiotelephony spelling alphabet")
-set(CPACK_PACKAGE_DESCRIPTION
-  "radiospell copies standard input to standard output, replacing every ASCII\n\
-letter by its code word in the international radiotelephony spelling\n\
-alphabet (Alpha, Bravo, Charlie, ...) followed by a space. Every other byte\n\
-passes through unchanged, so passwords, serial numbers and call signs can be\n\
-read out without ambiguity.")
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "${RADIOSPELL_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
+# cpack reads the time of the commit from here, for every date it writes.
+set(source_date_file ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+file(WRITE ${source_date_file}
+  "set(ENV{SOURCE_DATE_EPOCH} ${RADIOSPELL_SOURCE_DATE_EPOCH})\n")
+set(CPACK_PROJECT_CONFIG_FILE ${source_date_file})
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -27,17 +24,35 @@ if(WIN32)
   set(CPACK_ARCHIVE_RUNTIME_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
 else()
   set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_COMPONENTS_ALL runtime development)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME radiospell)
+  # The first line of each is the summary; a false summary of the whole
+  # keeps CPackDeb from putting the project's description before it.
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY IGNORE)
+  set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
+    "spell text in the radiotelephony spelling alphabet
+radiospell copies standard input to standard output, replacing every
+ASCII letter by its code word in the international radiotelephony
+spelling alphabet (Alpha, Bravo, Charlie, ...) followed by a space.
+Every other byte passes through unchanged, so passwords, serial
+numbers and call signs can be read out without ambiguity.
+.
+unradiospell is its exact inverse: it turns spelled text back into the
+original bytes and reports anything that radiospell cannot have
+written.")
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME radiospell-dev)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-  set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-    "radiospell's table and spelling core as a static C++ library\n\
-with its headers and a CMake package: find_package(radiospell).")
+  set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+    "radiotelephony spelling alphabet for C++ - development files
+The code-word table, the speller and the decoder of radiospell as a
+static C++20 library, with its headers, a CMake package for
+find_package(radiospell) and a pkg-config file.")
 endif()
 
 include(CPack)

@@ -138,16 +138,21 @@ void count_lines(unspell_state& state, const char* from, const char* to,
 void record_fault(unspell_state& state, std::string_view found,
                   std::uint64_t offset, bool ended) {
   const row& r = row_of(found[0]);
-  found = found.substr(0, r.length);
+  found = {found.data(), std::min<std::size_t>(found.size(), r.length)};
   unspell_fault fault{};
   fault.offset = offset;
   fault.line = state.line;
   fault.column = offset - state.line_start + 1;
+  // memcmp and memchr rather than string_view's own calls, which bring
+  // the C++ runtime into an unoptimized build.
   fault.cut_short = ended && found.size() < r.length &&
-                    std::string_view(r.bytes, found.size()) == found;
-  const std::size_t space = found.find(' ');
+                    std::memcmp(r.bytes, found.data(), found.size()) == 0;
+  const void* space = std::memchr(found.data(), ' ', found.size());
   fault.found_length =
-      space == std::string_view::npos ? found.size() : space + 1;
+      space == nullptr ? found.size()
+                       : static_cast<std::size_t>(
+                             static_cast<const char*>(space) - found.data()) +
+                             1;
   std::memcpy(fault.found, found.data(), fault.found_length);
   state.fault = fault;
 }

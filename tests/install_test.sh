@@ -1,22 +1,34 @@
 #!/bin/sh
-# Installs a build into a fresh prefix and checks what landed, lints the
-# manual, makes the Debian packages and lists them, and builds and runs a
-# small project against the installed library.
+# Installs a build into a fresh prefix and checks what landed; checks that
+# the programs need only the C library and are hardened; lints the manuals;
+# makes the Debian packages, lints them and checks their fields; and builds
+# and runs small projects against the library, both from the prefix and,
+# when run as root, from the packages installed with apt-get.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -eu
 build=$1 source=$2 version=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+installed=
+cleanup() {
+  [ -z "$installed" ] || apt-get remove -y -q radiospell radiospell-dev >/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
+arch=$(dpkg --print-architecture)
+libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+programs="radiospell unradiospell"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/radiospell bin/unradiospell share/man/man1/radiospell.1 \
-  share/man/man1/unradiospell.1 lib/libradiospell.a \
+for file in bin/radiospell bin/unradiospell share/man/man1/radiospell.1.gz \
+  share/man/man1/unradiospell.1.gz share/doc/radiospell/copyright \
+  share/doc/radiospell/changelog.gz share/doc/radiospell-dev/copyright \
+  $libdir/libradiospell.a $libdir/pkgconfig/radiospell.pc \
   include/radiospell/spell.hpp include/radiospell/unspell.hpp \
   include/radiospell/code_words.hpp \
-  lib/cmake/radiospell/radiospellConfig.cmake \
-  lib/cmake/radiospell/radiospellConfigVersion.cmake; do
+  $libdir/cmake/radiospell/radiospellConfig.cmake \
+  $libdir/cmake/radiospell/radiospellConfigVersion.cmake; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ "$(printf 'Hi' | "$prefix/bin/radiospell")" = "Hotel india " ] ||
@@ -24,34 +36,91 @@ done
 [ "$(printf 'Hi' | "$prefix/bin/radiospell" | "$prefix/bin/unradiospell")" = Hi ] ||
   fail "the installed programs do not make a round trip"
 
-for page in radiospell unradiospell; do
-  manual=$prefix/share/man/man1/$page.1
-  # The two pages refer to each other, which mandoc looks for only in the
-  # system's own manuals, not in this prefix.
+# Only the C library, and hardened as Debian builds its packages.
+for program in $programs; do
+  elf=$prefix/bin/$program
+  needed=$(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+  [ "$needed" = "libc.so.6 " ] || fail "$program needs $needed"
+  readelf -h "$elf" | grep -q 'Type: *DYN' || fail "$program is not PIE"
+  readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no RELRO"
+  readelf -d "$elf" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not BIND_NOW"
+  symbols=$(readelf -sW --dyn-syms "$elf")
+  echo "$symbols" | grep -q __stack_chk_fail || fail "$program has no stack protector"
+  echo "$symbols" | grep -q '__[a-z]*_chk' || fail "$program has no fortified calls"
+  ! readelf -SW "$elf" | grep -q '\.comment' || fail "$program has a .comment"
+done
+if [ "$arch" = amd64 ]; then
+  # Linked programs lose the mark along with the C library's own start-up
+  # objects, which lack it; the library's objects keep it.
+  marks=$(readelf -n "$prefix/$libdir/libradiospell.a" | grep -c 'x86 feature: IBT, SHSTK')
+  members=$(ar t "$prefix/$libdir/libradiospell.a" | wc -l)
+  [ "$marks" = "$members" ] || fail "the library is not built with -fcf-protection"
+fi
+
+for page in $programs; do
+  manual=$work/$page.1
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" > "$manual"
+  # Two style hints are deliberate: .Os names the program and its version,
+  # and the pages refer to each other, which mandoc looks for only among
+  # the system's own manuals, not in this prefix.
   lint=$(mandoc -T lint "$manual" 2>&1 |
-    grep -Ev 'referenced manual not found: Xr (un)?radiospell 1') || true
+    grep -Ev 'operating system explicitly specified: Os radiospell|referenced manual not found: Xr (un)?radiospell 1') ||
+    true
   [ -z "$lint" ] || fail "mandoc: $lint"
   grep -q "version $version" "$manual" || fail "$page(1) does not name $version"
 done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null
-deb=$work/packages/radiospell_${version}_$(dpkg --print-architecture).deb
+deb=$work/packages/radiospell_${version}_$arch.deb
+dev=$work/packages/radiospell-dev_${version}_$arch.deb
 [ -f "$deb" ] || fail "no package $deb"
+[ -f "$dev" ] || fail "no package $dev"
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/radiospell ./usr/bin/unradiospell \
-  ./usr/share/man/man1/radiospell.1 ./usr/share/man/man1/unradiospell.1; do
+  ./usr/share/man/man1/radiospell.1.gz ./usr/share/man/man1/unradiospell.1.gz \
+  ./usr/share/doc/radiospell/copyright ./usr/share/doc/radiospell/changelog.gz; do
   echo "$contents" | grep -q " $file\$" || fail "$file is not in the package"
 done
+dpkg-deb -c "$dev" | grep -q " ./usr/$libdir/libradiospell.a\$" ||
+  fail "the library is not in the multiarch directory"
 [ "$(dpkg-deb -f "$deb" Package)" = radiospell ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
-dpkg-deb -f "$deb" Depends | grep -q '^libc6' || fail "no shared library dependencies"
+depends=$(dpkg-deb -f "$deb" Depends)
+case $depends in
+"libc6 ("*")") ;;
+*) fail "the package depends on $depends" ;;
+esac
 dpkg-deb -f "$deb" Maintainer | grep -q '@' || fail "no maintainer"
-[ -f "$work/packages/radiospell-dev_${version}_$(dpkg --print-architecture).deb" ] ||
-  fail "no development package"
+dpkg-deb -f "$dev" Description | head -n 1 | grep -q 'development files' ||
+  fail "the development package's summary: $(dpkg-deb -f "$dev" Description | head -n 1)"
 
-cmake -S "$source/tests/consumer" -B "$work/consumer" -G Ninja \
-  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/consumer" >/dev/null
-expected=$(printf 'Hotel india  7\nx-ray Yankee ')
-[ "$("$work/consumer/consumer")" = "$expected" ] || fail "the consumer's output"
+# lintian warns about being run as root, so it runs as nobody then.
+chmod -R a+rX "$work"
+lintian_as_user=
+[ "$(id -u)" != 0 ] || lintian_as_user="runuser -u nobody --"
+findings=$($lintian_as_user lintian -I --pedantic "$deb" "$dev" 2>&1) ||
+  fail "lintian: $findings"
+[ -z "$findings" ] || fail "lintian: $findings"
+
+consume() {
+  cmake -S "$source/tests/consumer" -B "$work/consumer-$1" -G Ninja \
+    -DCMAKE_PREFIX_PATH="$2" >/dev/null
+  cmake --build "$work/consumer-$1" >/dev/null
+  expected=$(printf 'Hotel india  7\nx-ray Yankee \nHi')
+  for consumer in consumer consumer_pkg_config; do
+    [ "$("$work/consumer-$1/$consumer")" = "$expected" ] ||
+      fail "$consumer against the $1 library"
+  done
+}
+consume prefix "$prefix"
+
+if [ "$(id -u)" = 0 ]; then
+  installed=yes
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" "$dev" >/dev/null
+  [ "$(printf 'Hi' | /usr/bin/radiospell | /usr/bin/unradiospell)" = Hi ] ||
+    fail "the packaged programs do not make a round trip"
+  consume package ""
+else
+  echo "not root: the packages are not installed and tried"
+fi
 echo "installed, packaged and consumed radiospell $version"

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Checks the Windows programs and their archive: 32-bit console executables
-# that need only the system's DLLs, zipped with the README.
+# that need only the system's DLLs and carry a version resource, zipped with
+# README.txt and LICENSE.txt in CR LF line ends; the programs are run from
+# the unpacked archive.
 # Usage: windows_package_test.sh BUILD_DIR VERSION PROGRAM.exe...
 set -eu
 build=$1 version=$2
@@ -10,18 +12,39 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for program; do
+  name=$(basename "$program" .exe)
   file "$program" | grep -q 'PE32 executable (console) Intel 80386' ||
     fail "not a 32-bit console program: $(file "$program")"
   dlls=$(i686-w64-mingw32-objdump -p "$program" | sed -n 's/^.*DLL Name: //p' | sort | tr '\n' ' ')
   [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] ||
-    fail "$program needs more than the system's DLLs: $dlls"
+    fail "$name needs more than the system's DLLs: $dlls"
+  strings=$(wrestool -x --raw --type=16 "$program" | strings -el)
+  for expected in ProductName radiospell ProductVersion "$version" \
+    FileDescription OriginalFilename "$name.exe" "MIT licence"; do
+    echo "$strings" | grep -q "$expected" ||
+      fail "the version resource of $name lacks $expected"
+  done
 done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-archive=$work/radiospell-$version-windows-x86.zip
+top=radiospell-$version-windows-x86
+archive=$work/$top.zip
 [ -f "$archive" ] || fail "no archive $archive"
-listing=$(python3 -m zipfile -l "$archive")
-for file in radiospell.exe unradiospell.exe README.md; do
-  echo "$listing" | grep -q "/$file " || fail "$file is not in the archive"
+python3 -m zipfile -e "$archive" "$work/unpacked"
+for file in radiospell.exe unradiospell.exe README.txt LICENSE.txt; do
+  [ -f "$work/unpacked/$top/$file" ] || fail "$file is not in the archive"
 done
+for text in README.txt LICENSE.txt; do
+  python3 - "$work/unpacked/$top/$text" <<'PY' || fail "$text does not have CR LF line ends"
+import sys
+data = open(sys.argv[1], "rb").read()
+sys.exit(0 if b"\r\n" in data and data.count(b"\n") == data.count(b"\r\n") else 1)
+PY
+done
+grep -q "MIT License" "$work/unpacked/$top/LICENSE.txt" || fail "LICENSE.txt is not the licence"
+
+spelled=$(printf 'Hi' | wine "$work/unpacked/$top/radiospell.exe")
+[ "$spelled" = "Hotel india " ] || fail "the unpacked radiospell.exe gives '$spelled'"
+back=$(printf 'Hotel india ' | wine "$work/unpacked/$top/unradiospell.exe")
+[ "$back" = "Hi" ] || fail "the unpacked unradiospell.exe gives '$back'"
 echo "radiospell.exe and unradiospell.exe $version are packaged"
