@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_input.hpp"
 #include "radiospell/code_words.hpp"
 #include "radiospell/spell.hpp"
 #include "spell_plain.hpp"
@@ -44,24 +45,10 @@ void check_table(int value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  auto take = [&input](std::size_t n) {
-    const std::string_view taken = input.substr(0, n);
-    input.remove_prefix(taken.size());
-    return taken;
-  };
+  const std::vector<std::uint16_t> cuts = take_cuts(input);
+  std::vector<std::size_t> points(cuts.begin(), cuts.end());
 
-  const std::string_view count = take(1);
-  const std::size_t cuts =
-      count.empty() ? 0 : static_cast<unsigned char>(count[0]) % 16;
-  std::vector<std::size_t> points;
-  for (std::size_t i = 0; i < cuts; ++i) {
-    const std::string_view two = take(2);
-    std::uint16_t point = 0;
-    std::memcpy(&point, two.data(), two.size());
-    points.push_back(point);
-  }
-
-  const std::string_view four = take(4);
+  const std::string_view four = take(input, 4);
   std::int32_t value = 0;
   std::memcpy(&value, four.data(), four.size());
   check_table(value);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_input.hpp"
 #include "radiospell/spell.hpp"
 #include "radiospell/unspell.hpp"
 #include "unspell_plain.hpp"
@@ -67,20 +68,8 @@ radiospell::unspelled unspell_in_pieces(std::string_view text,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  auto take = [&input](std::size_t n) {
-    const std::string_view taken = input.substr(0, n);
-    input.remove_prefix(taken.size());
-    return taken;
-  };
-
-  const std::string_view count = take(1);
-  const std::size_t cut_count =
-      count.empty() ? 0 : static_cast<unsigned char>(count[0]) % 16;
   std::vector<std::size_t> cuts;
-  for (std::size_t i = 0; i < cut_count; ++i) {
-    const std::string_view two = take(2);
-    std::uint16_t point = 0;
-    std::memcpy(&point, two.data(), two.size());
+  for (const std::uint16_t point : take_cuts(input)) {
     cuts.push_back(point % 1001);
   }
   const std::string_view text = input;

@@ -158,6 +158,23 @@ def random_text(size, seed, exclude=b"", alphabet=bytes(range(256))):
     return bytes(rng.choice(allowed) for _ in range(size))
 
 
+def trickle(fd, data, seed, largest, pause):
+    """A thread, not yet started, that writes data to fd in pieces of random
+    sizes up to largest with a pause after each, then closes fd."""
+
+    def feed():
+        rng = random.Random(seed)
+        view = memoryview(data)
+        while view:
+            size = rng.randint(1, largest)
+            os.write(fd, view[:size])
+            view = view[size:]
+            time.sleep(pause)
+        os.close(fd)
+
+    return threading.Thread(target=feed)
+
+
 def unread_once_still(fd, still=0.3, timeout=20):
     """Waits until the bytes waiting on fd stop growing, and returns their
     number."""
@@ -330,17 +347,7 @@ class PosixStreams(unittest.TestCase):
         os.set_blocking(in_reader, False)
         os.set_blocking(out_writer, False)
 
-        def feed():
-            rng = random.Random(1)
-            view = memoryview(data)
-            while view:
-                size = rng.randint(1, 20000)
-                os.write(in_writer, view[:size])
-                view = view[size:]
-                time.sleep(0.002)
-            os.close(in_writer)
-
-        feeder = threading.Thread(target=feed)
+        feeder = trickle(in_writer, data, seed=1, largest=20000, pause=0.002)
         got = b""
         try:
             with started(stdin=in_reader, stdout=out_writer) as proc:
@@ -553,17 +560,7 @@ class Decoding(unittest.TestCase):
         os.set_blocking(in_reader, False)
         os.set_blocking(out_writer, False)
 
-        def feed():
-            view = memoryview(spelled)
-            rng = random.Random(2)
-            while view:
-                size = rng.randint(1, 30000)
-                os.write(in_writer, view[:size])
-                view = view[size:]
-                time.sleep(0.001)
-            os.close(in_writer)
-
-        feeder = threading.Thread(target=feed)
+        feeder = trickle(in_writer, spelled, seed=2, largest=30000, pause=0.001)
         try:
             with started(program=DECODER, stdin=in_reader, stdout=out_writer) as proc:
                 os.close(in_reader)
