@@ -49,10 +49,15 @@ install(FILES
   ${PROJECT_BINARY_DIR}/radiospellConfigVersion.cmake
   DESTINATION ${config_dir} COMPONENT development)
 
-# For Makefiles, Meson and anything else that asks pkg-config. The paths
-# are relative to the .pc file, so the package can move with its prefix.
-file(RELATIVE_PATH pc_to_prefix
-  /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-configure_file(cmake/radiospell.pc.in radiospell.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/radiospell.pc
+# For Makefiles, Meson and anything else that asks pkg-config. Written
+# when installing, for the prefix installed to: the packages' is /usr.
+set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/radiospell.pc)
+install(CODE "
+  set(PROJECT_DESCRIPTION \"${PROJECT_DESCRIPTION}\")
+  set(PROJECT_VERSION ${PROJECT_VERSION})
+  set(CMAKE_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+  set(CMAKE_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/radiospell.pc.in ${pc_file} @ONLY)
+  " COMPONENT development)
+install(FILES ${pc_file}
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
