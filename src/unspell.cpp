@@ -47,10 +47,13 @@ class row_checker {
     differ_ = _mm_or_si128(differ_,
                            _mm_and_si128(_mm_xor_si128(found, wanted), care));
 #else
+    // Two halves of 16 bytes, the row taken whole with its length byte,
+    // which the care bytes leave out.
+    const auto* row_bytes = reinterpret_cast<const char*>(&rows[byte]);
     for (std::size_t half = 0; half < 16; half += 8) {
       std::uint64_t found, wanted, care;
       std::memcpy(&found, at + half, 8);
-      std::memcpy(&wanted, rows[byte].bytes + half, 8);
+      std::memcpy(&wanted, row_bytes + half, 8);
       std::memcpy(&care, cares[byte].bytes + half, 8);
       differ_ |= (found ^ wanted) & care;
     }
