@@ -132,6 +132,24 @@ def run_from_file(data, **kwargs):
         return run(stdin=file, **kwargs)
 
 
+# The two kinds of standard input that a table of cases runs from.
+SOURCES = (("pipe", run), ("file", run_from_file))
+
+
+def check_comes_back(test, program, steps):
+    """Writes each step's input into a pipe, and checks that its output
+    comes back before anything more is written."""
+    with started(program=program, stdin=subprocess.PIPE,
+                 stdout=subprocess.PIPE) as proc:
+        for data, expected in steps:
+            proc.stdin.write(data)
+            proc.stdin.flush()
+            expected = on_the_way_out(expected)
+            test.assertEqual(read_until(proc.stdout.fileno(), expected), expected)
+        proc.stdin.close()
+        test.assertEqual(proc.wait(timeout=20), 0)
+
+
 def on_the_way_out(data):
     """What the program's output stream makes of what the program writes."""
     return data.replace(b"\n", b"\r\n") if WINE else data
@@ -191,7 +209,7 @@ def unread_once_still(fd, still=0.3, timeout=20):
 
 class Spelling(unittest.TestCase):
     def test_cases_from_a_pipe_and_from_a_file(self):
-        for source, runner in (("pipe", run), ("file", run_from_file)):
+        for source, runner in SOURCES:
             for name, data, expected in CASES:
                 with self.subTest(name, source=source):
                     result = runner(data)
@@ -218,18 +236,8 @@ class Spelling(unittest.TestCase):
                 self.assertEqual(result.stdout, on_the_way_out(reference(data)))
 
     def test_a_line_comes_back_before_the_input_ends(self):
-        with started(
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE
-        ) as proc:
-            proc.stdin.write(b"Hi\n")
-            proc.stdin.flush()
-            line = on_the_way_out(b"Hotel india \n")
-            self.assertEqual(read_until(proc.stdout.fileno(), line), line)
-            proc.stdin.write(b"x")
-            proc.stdin.flush()
-            self.assertEqual(read_until(proc.stdout.fileno(), b"x-ray "), b"x-ray ")
-            proc.stdin.close()
-            self.assertEqual(proc.wait(timeout=20), 0)
+        check_comes_back(self, PROGRAM, [(b"Hi\n", b"Hotel india \n"),
+                                         (b"x", b"x-ray ")])
 
     def test_full_output_is_a_write_error(self):
         with open("/dev/full", "wb") as full:
@@ -447,7 +455,7 @@ class Decoding(unittest.TestCase):
         return run(data, program=DECODER, **kwargs)
 
     def test_cases_decode_back(self):
-        for source, runner in (("pipe", run), ("file", run_from_file)):
+        for source, runner in SOURCES:
             for name, data, spelled in CASES:
                 with self.subTest(name, source=source):
                     result = runner(spelled, program=DECODER)
@@ -489,7 +497,7 @@ class Decoding(unittest.TestCase):
     ]
 
     def test_rejected_input(self):
-        for source, runner in (("pipe", run), ("file", run_from_file)):
+        for source, runner in SOURCES:
             for name, spelled, decoded, message in self.REJECTED:
                 with self.subTest(name, source=source):
                     result = runner(spelled, program=DECODER)
@@ -507,18 +515,9 @@ class Decoding(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
 
     def test_a_word_comes_back_before_the_input_ends(self):
-        with started(program=DECODER, stdin=subprocess.PIPE,
-                     stdout=subprocess.PIPE) as proc:
-            # Only the unfinished word waits for more input.
-            proc.stdin.write(b"Hotel india  2\nNov")
-            proc.stdin.flush()
-            line = on_the_way_out(b"Hi 2\n")
-            self.assertEqual(read_until(proc.stdout.fileno(), line), line)
-            proc.stdin.write(b"ember ")
-            proc.stdin.flush()
-            self.assertEqual(read_until(proc.stdout.fileno(), b"N"), b"N")
-            proc.stdin.close()
-            self.assertEqual(proc.wait(timeout=20), 0)
+        # Only the unfinished word waits for more input.
+        check_comes_back(self, DECODER, [(b"Hotel india  2\nNov", b"Hi 2\n"),
+                                         (b"ember ", b"N")])
 
     def test_a_fault_ends_it_without_waiting_for_more_input(self):
         with started(program=DECODER, stdin=subprocess.PIPE,
@@ -612,7 +611,7 @@ class WindowsTextMode(unittest.TestCase):
     ]
 
     def test_from_a_pipe_and_from_a_file(self):
-        for source, runner in (("pipe", run), ("file", run_from_file)):
+        for source, runner in SOURCES:
             for name, data, expected in self.CASES:
                 with self.subTest(name, source=source):
                     result = runner(data)
