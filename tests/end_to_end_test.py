@@ -193,6 +193,21 @@ def trickle(fd, data, seed, largest, pause):
     return threading.Thread(target=feed)
 
 
+def read_slowly(fd, limit, chunk):
+    """Reads fd chunk bytes at a time, with a pause before each read, until
+    limit bytes have come or the end."""
+    got = b""
+    while len(got) < limit:
+        time.sleep(0.001)
+        if not select.select([fd], [], [], 20)[0]:
+            break
+        data = os.read(fd, chunk)
+        if not data:
+            break
+        got += data
+    return got
+
+
 def unread_once_still(fd, still=0.3, timeout=20):
     """Waits until the bytes waiting on fd stop growing, and returns their
     number."""
@@ -356,7 +371,6 @@ class PosixStreams(unittest.TestCase):
         os.set_blocking(out_writer, False)
 
         feeder = trickle(in_writer, data, seed=1, largest=20000, pause=0.002)
-        got = b""
         try:
             with started(stdin=in_reader, stdout=out_writer) as proc:
                 os.close(in_reader)
@@ -369,14 +383,7 @@ class PosixStreams(unittest.TestCase):
                     os.close(out_writer)
                 self.assertGreater(held, 0)
                 self.assertLess(held, len(expected))
-                while len(got) < len(expected):
-                    time.sleep(0.001)
-                    if not select.select([out_reader], [], [], 20)[0]:
-                        break
-                    chunk = os.read(out_reader, 16384)
-                    if not chunk:
-                        break
-                    got += chunk
+                got = read_slowly(out_reader, len(expected), 16384)
                 self.assertEqual(proc.wait(timeout=20), 0)
         finally:
             if feeder.ident is not None:
@@ -565,13 +572,7 @@ class Decoding(unittest.TestCase):
                 os.close(in_reader)
                 os.close(out_writer)
                 feeder.start()
-                got = b""
-                while True:
-                    time.sleep(0.001)
-                    chunk = os.read(out_reader, 4096)
-                    if not chunk:
-                        break
-                    got += chunk
+                got = read_slowly(out_reader, len(data), 4096)
                 self.assertEqual(proc.wait(timeout=20), 0)
         finally:
             if feeder.ident is not None:
