@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Pushes a long stream through radiospell in a pipe and checks every byte.
+"""Pushes a long stream through radiospell and then through unradiospell in
+a pipe, and checks every byte.
 
 Usage: soak.py BUILD_DIR [--gigabytes N]
 
-The input is one 64 MiB block, half of it from the english corpus and half
-from the binary one, so that text and data both pass, repeated until N
-gigabytes (10**9 bytes, default 10) have been written. The output's length
-and SHA-256 are checked against the reference filter's output for the block,
-repeated as often, and radiospell's peak RSS is reported.
+The speller's input is one 64 MiB block, half of it from the english corpus
+and half from the binary one, so that text and data both pass, repeated
+until N gigabytes (10**9 bytes, default 10) have been written; its output's
+length and SHA-256 are checked against the reference filter's output for
+the block, repeated as often. The decoder then gets that spelled block,
+repeated until as many gigabytes have been written, and must give back the
+block as often. Each program's peak RSS is reported.
 """
 
 import argparse
@@ -22,40 +25,27 @@ import time
 BLOCK = 64 << 20
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build")
-    parser.add_argument("--gigabytes", type=float, default=10)
-    args = parser.parse_args()
-    radiospell = os.path.join(args.build, "src", "radiospell")
-    reference = os.path.join(args.build, "bench", "reference_filter")
-    make_corpus = os.path.join(args.build, "bench", "make_corpus")
-
-    block = b"".join(
-        subprocess.run([make_corpus, name, str(BLOCK // 2)],
-                       stdout=subprocess.PIPE, check=True).stdout
-        for name in ("english", "binary"))
-    spelled = subprocess.run([reference], input=block, stdout=subprocess.PIPE,
-                             check=True).stdout
-    repeats = math.ceil(args.gigabytes * 1e9 / BLOCK)
-
+def soak(program, unit, expected_unit, gigabytes):
+    """Writes unit into program until gigabytes have gone in, and checks
+    that the output is expected_unit as often. True if it is."""
+    repeats = math.ceil(gigabytes * 1e9 / len(unit))
     expected = {}
 
     def expect():
         digest = hashlib.sha256()
         for _ in range(repeats):
-            digest.update(spelled)
+            digest.update(expected_unit)
         expected["digest"] = digest.hexdigest()
 
-    # GNU time reports the peak RSS of radiospell alone, without this
+    # GNU time reports the peak RSS of the program alone, without this
     # interpreter's memory that a directly spawned child would count.
-    proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", radiospell],
+    proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", program],
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)
 
     def feed():
         for _ in range(repeats):
-            proc.stdin.write(block)
+            proc.stdin.write(unit)
         proc.stdin.close()
 
     threads = [threading.Thread(target=expect), threading.Thread(target=feed)]
@@ -72,13 +62,35 @@ def main():
     status = proc.wait()
     peak = int(proc.stderr.read().split()[-1])
 
-    print(f"in:  {repeats * BLOCK} bytes in {seconds:.1f} s "
-          f"({repeats * BLOCK / seconds / 1e6:.0f} MB/s through the pipe)")
-    print(f"out: {length} bytes, expected {repeats * len(spelled)}")
-    print(f"sha256 {digest.hexdigest()}, expected {expected['digest']}")
-    print(f"exit status {status}, peak RSS {peak / 1024:.1f} MiB")
-    ok = (status == 0 and length == repeats * len(spelled)
-          and digest.hexdigest() == expected["digest"])
+    name = os.path.basename(program)
+    print(f"{name} in:  {repeats * len(unit)} bytes in {seconds:.1f} s "
+          f"({repeats * len(unit) / seconds / 1e6:.0f} MB/s through the pipe)")
+    print(f"{name} out: {length} bytes, expected {repeats * len(expected_unit)}")
+    print(f"{name} sha256 {digest.hexdigest()}, expected {expected['digest']}")
+    print(f"{name} exit status {status}, peak RSS {peak / 1024:.1f} MiB")
+    return (status == 0 and length == repeats * len(expected_unit)
+            and digest.hexdigest() == expected["digest"])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build")
+    parser.add_argument("--gigabytes", type=float, default=10)
+    args = parser.parse_args()
+    radiospell = os.path.join(args.build, "src", "radiospell")
+    unradiospell = os.path.join(args.build, "src", "unradiospell")
+    reference = os.path.join(args.build, "bench", "reference_filter")
+    make_corpus = os.path.join(args.build, "bench", "make_corpus")
+
+    block = b"".join(
+        subprocess.run([make_corpus, name, str(BLOCK // 2)],
+                       stdout=subprocess.PIPE, check=True).stdout
+        for name in ("english", "binary"))
+    spelled = subprocess.run([reference], input=block, stdout=subprocess.PIPE,
+                             check=True).stdout
+
+    ok = (soak(radiospell, block, spelled, args.gigabytes)
+          and soak(unradiospell, spelled, block, args.gigabytes))
     print("soak passed" if ok else "SOAK FAILED")
     sys.exit(0 if ok else 1)
 
