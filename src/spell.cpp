@@ -1,11 +1,11 @@
 #include "radiospell/spell.hpp"
 
 #include <bit>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 
 #include "letter_scan.hpp"
+#include "output_check.hpp"
 #include "spelled_rows.hpp"
 
 namespace radiospell {
@@ -74,7 +74,7 @@ char* spell_letters(const char* window_start, std::uint64_t letters,
 }  // namespace
 
 std::size_t spell_block(std::span<const char> in, std::span<char> out_buffer) {
-  assert(out_buffer.size() >= spelled_capacity(in.size()));
+  check_output("spell_block", out_buffer.size(), spelled_capacity(in.size()));
   char* const start = out_buffer.data();
   char* out = start;
   const char* next = in.data();
@@ -88,8 +88,8 @@ std::size_t spell_block(std::span<const char> in, std::span<char> out_buffer) {
   return static_cast<std::size_t>(spell_each(next, end, out) - start);
 }
 
-std::size_t spell_block(std::span<const char> in, char* out) {
-  return spell_block(in, {out, spelled_capacity(in.size())});
+std::size_t spell_block(std::span<const char> in, unchecked_output out) {
+  return spell_block(in, {out.data, spelled_capacity(in.size())});
 }
 
 }  // namespace radiospell

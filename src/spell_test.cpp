@@ -111,17 +111,21 @@ TEST(spell_block, keeps_the_pointer_form_of_1_0) {
   char out[spelled_capacity(3)];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  const std::size_t length = spell_block({"Hi!", 3}, out);
+  char* const pointer = out;
+  const std::size_t length = spell_block({"Hi!", 3}, pointer);
 #pragma GCC diagnostic pop
   EXPECT_EQ(std::string(out, length), "Hotel india !");
 }
 
-#ifndef NDEBUG
-TEST(spell_block_death, refuses_too_small_a_buffer) {
+// Too small an output ends the program before a byte is written past it,
+// in every build: a span, and an array, which must not take the unchecked
+// pointer form.
+TEST(spell_block_death, refuses_too_small_an_output) {
   std::vector<char> out(spelled_capacity(4) - 1);
-  EXPECT_DEATH(spell_block({"abcd", 4}, out), "spelled_capacity");
+  EXPECT_DEATH(spell_block({"abcd", 4}, out), "output of 51 bytes, needs 52");
+  char array[4];
+  EXPECT_DEATH(spell_block({"Hello", 5}, array), "output of 4 bytes, needs 61");
 }
-#endif
 
 // The checks at the limit take sizes, never buffers of those sizes, so they
 // run on 32-bit targets too, where the limit is about 477 MB.

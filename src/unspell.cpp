@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cassert>
 #include <cstring>
 
 #include "letter_scan.hpp"
+#include "output_check.hpp"
 #include "spelled_rows.hpp"
 
 namespace radiospell {
@@ -148,8 +148,14 @@ void record_fault(unspell_state& state, std::string_view found,
   fault.column = offset - state.line_start + 1;
   // memcmp and memchr rather than string_view's own calls, which bring
   // the C++ runtime into an unoptimized build.
+  const std::size_t word = r.length - 1U;  // without its space
+  const bool whole_word = found.size() >= word &&
+                          std::memcmp(r.bytes, found.data(), word) == 0;
   fault.cut_short = ended && found.size() < r.length &&
                     std::memcmp(r.bytes, found.data(), found.size()) == 0;
+  fault.kind = whole_word         ? fault_kind::no_space
+               : fault.cut_short ? fault_kind::cut_short
+                                 : fault_kind::not_a_code_word;
   const void* space = std::memchr(found.data(), ' ', found.size());
   fault.found_length =
       space == nullptr ? found.size()
@@ -190,6 +196,10 @@ struct block_decoder {
     std::memcpy(word, state.pending, have);
     std::memcpy(word + have, next, taken);
     if (taken < missing) {
+      if (std::memcmp(word, r.bytes, have + taken) != 0) {
+        record_fault(state, {word, have + taken}, state.offset, false);
+        return false;
+      }
       std::memcpy(state.pending + have, next, taken);
       state.pending_length += taken;
       next = end;
@@ -320,6 +330,12 @@ struct block_decoder {
       const row& r = row_of(*next);
       const auto left = static_cast<std::size_t>(end - next);
       if (left < r.length) {
+        // A word cut by the block's end waits only while it is still the
+        // start of its code word.
+        if (std::memcmp(next, r.bytes, left) != 0) {
+          fault_at(next);
+          return false;
+        }
         count_lines(state, begin, next, offset_of_begin);
         state.offset =
             offset_of_begin + static_cast<std::uint64_t>(next - begin);
@@ -344,7 +360,7 @@ struct block_decoder {
 
 std::size_t unspell_block(std::span<const char> in, std::span<char> out,
                           unspell_state& state) {
-  assert(out.size() >= unspelled_capacity(in.size()));
+  check_output("unspell_block", out.size(), unspelled_capacity(in.size()));
   if (state.fault || in.empty()) {
     return 0;
   }

@@ -32,6 +32,8 @@ unspelled unspell_plain(std::string_view spelled) {
     std::string_view found = spelled.substr(i, word.size());
     const bool cut_short =
         found.size() < word.size() && word.compare(0, found.size(), found) == 0;
+    const bool whole_word = found.substr(0, word.size() - 1) ==
+                            std::string_view(word).substr(0, word.size() - 1);
     found = found.substr(0, found.find(' ') == std::string_view::npos
                                 ? found.size()
                                 : found.find(' ') + 1);
@@ -42,6 +44,9 @@ unspelled unspell_plain(std::string_view spelled) {
     fault.found_length = found.size();
     std::memcpy(fault.found, found.data(), found.size());
     fault.cut_short = cut_short;
+    fault.kind = whole_word  ? fault_kind::no_space
+                 : cut_short ? fault_kind::cut_short
+                             : fault_kind::not_a_code_word;
     result.fault = fault;
     break;
   }

@@ -12,4 +12,16 @@ unspelled unspell(std::string_view spelled) {
   return result;
 }
 
+unspelled unspell_lenient(std::string_view typed) {
+  unspelled result;
+  lenient_state state;
+  result.text.resize(lenient_capacity(typed.size()));
+  std::size_t length = unspell_lenient_block(typed, result.text, state);
+  length += unspell_lenient_finish(
+      state, std::span(result.text).subspan(length, lenient_capacity(0)));
+  result.text.resize(length);
+  result.fault = state.fault;
+  return result;
+}
+
 }  // namespace radiospell

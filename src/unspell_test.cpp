@@ -9,6 +9,7 @@
 
 #include "radiospell/spell.hpp"
 #include "spell_plain.hpp"
+#include "unspell_lenient_plain.hpp"
 #include "unspell_plain.hpp"
 
 namespace radiospell {
@@ -36,6 +37,34 @@ unspelled unspell_in_blocks(std::string_view text, std::mt19937& random) {
 
 std::string describe_result(const unspelled& u) {
   return u.fault ? describe(*u.fault).text : "accepted";
+}
+
+// The same text and the same fault, but for what the fault quotes: a word
+// cut by the end of a block is reported as soon as its bytes so far show it
+// wrong, so `cut` may quote only the start of what `whole` quotes.
+testing::AssertionResult same_as_whole(const unspelled& cut,
+                                       const unspelled& whole) {
+  if (cut.text != whole.text) {
+    return testing::AssertionFailure() << "text differs";
+  }
+  if (!cut.fault || !whole.fault) {
+    return cut.fault || whole.fault
+               ? testing::AssertionFailure() << describe_result(cut)
+                                             << " against "
+                                             << describe_result(whole)
+               : testing::AssertionSuccess();
+  }
+  const unspell_fault& a = *cut.fault;
+  const unspell_fault& b = *whole.fault;
+  const std::string_view found_a(a.found, a.found_length);
+  const std::string_view found_b(b.found, b.found_length);
+  if (a.offset != b.offset || a.line != b.line || a.column != b.column ||
+      a.kind != b.kind || a.cut_short != b.cut_short || found_a.empty() ||
+      found_b.substr(0, found_a.size()) != found_a) {
+    return testing::AssertionFailure()
+           << describe(a).text << " against " << describe(b).text;
+  }
+  return testing::AssertionSuccess();
 }
 
 std::string all_bytes() {
@@ -93,7 +122,7 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
     std::string spelled, decoded, message;
   } cases[] = {
       {"Hotel\nGolf\nab Alfa Bravo ", "",
-       R"(line 1, column 1: "Hotel\x0A" is not a code word; expected "Hotel ")"},
+       R"(line 1, column 1: "Hotel" is not followed by its space; text typed by hand decodes with --lenient)"},
       {"1\n22\n333 Alfa ", "1\n22\n333 ",
        R"(line 3, column 5: "Alfa " is not a code word; expected "Alpha ")"},
       {"ALPHA ", "",
@@ -101,9 +130,13 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
       {"Xray x", "",
        R"(line 1, column 1: "Xray " is not a code word; expected "X-ray ")"},
       {"Juliett ", "",
-       R"(line 1, column 1: "Juliett" is not a code word; expected "Juliet ")"},
+       R"(line 1, column 1: "Juliet" is not followed by its space; text typed by hand decodes with --lenient)"},
+      {"Julie ", "",
+       R"(line 1, column 1: "Julie " is not a code word; expected "Juliet ")"},
+      {"Hotel india\r\n", "H",
+       R"(line 1, column 7: "india" is not followed by its space; text typed by hand decodes with --lenient)"},
       {"bravo alpha", "b",
-       R"(line 1, column 7: the input ends inside "alpha"; expected "alpha ")"},
+       R"(line 1, column 7: "alpha" is not followed by its space; text typed by hand decodes with --lenient)"},
       {"Kil", "",
        R"(line 1, column 1: the input ends inside "Kil"; expected "Kilo ")"},
       {"Kilx", "",
@@ -119,9 +152,8 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
     EXPECT_EQ(whole.text, c.decoded) << c.spelled;
     EXPECT_EQ(describe_result(whole), c.message);
     for (int round = 0; round < 20; ++round) {
-      const unspelled cut = unspell_in_blocks(c.spelled, random);
-      EXPECT_EQ(cut.text, c.decoded) << c.spelled;
-      EXPECT_EQ(describe_result(cut), c.message);
+      EXPECT_TRUE(same_as_whole(unspell_in_blocks(c.spelled, random), whole))
+          << c.spelled;
     }
   }
 }
@@ -148,11 +180,9 @@ TEST(unspell_block, matches_the_plain_loop_on_damaged_text) {
     const unspelled cut = unspell_in_blocks(spelled, random);
     ASSERT_EQ(whole.text, expected.text) << round;
     ASSERT_EQ(describe_result(whole), describe_result(expected)) << round;
-    ASSERT_EQ(cut.text, expected.text) << round;
-    ASSERT_EQ(describe_result(cut), describe_result(expected)) << round;
+    ASSERT_TRUE(same_as_whole(cut, expected)) << round;
     if (expected.fault) {
       EXPECT_EQ(whole.fault->offset, expected.fault->offset);
-      EXPECT_EQ(cut.fault->offset, expected.fault->offset);
     } else {
       EXPECT_EQ(spell(whole.text), spelled);
     }
@@ -177,6 +207,105 @@ TEST(unspell_block, reads_and_writes_only_inside_exact_buffers) {
           << size << ", " << word_end;
     }
   }
+}
+
+// A word cut by the end of a block waits only while it is still the start
+// of its code word: at a terminal, "Alfa" and Enter is reported at once.
+TEST(unspell_block, reports_a_fault_before_the_word_ends) {
+  const struct {
+    std::vector<std::string> blocks;
+    std::string decoded, message;
+  } cases[] = {
+      {{"Alfa\n"}, "",
+       R"(line 1, column 1: "Alfa\x0A" is not a code word; expected "Alpha ")"},
+      {{"Hotel india  1 Nov", "x"}, "Hi 1 ",
+       R"(line 1, column 16: "Novx" is not a code word; expected "November ")"},
+      {{"Xr"}, "",
+       R"(line 1, column 1: "Xr" is not a code word; expected "X-ray ")"},
+  };
+  for (const auto& c : cases) {
+    unspell_state state;
+    std::string decoded;
+    for (const std::string& block : c.blocks) {
+      std::string out(unspelled_capacity(block.size()), '\0');
+      decoded.append(out, 0, unspell_block(block, out, state));
+    }
+    ASSERT_TRUE(state.fault) << c.message;
+    EXPECT_EQ(decoded, c.decoded);
+    EXPECT_EQ(describe(*state.fault).text, c.message);
+  }
+  // Still the start of its word: it waits.
+  unspell_state state;
+  std::string out(unspelled_capacity(3), '\0');
+  EXPECT_EQ(unspell_block({"Nov", 3}, out, state), 0U);
+  EXPECT_FALSE(state.fault);
+}
+
+unspell_fault fault_of(fault_kind kind, std::string_view found,
+                       std::uint64_t line = 1, std::uint64_t column = 1) {
+  unspell_fault f{};
+  f.line = line;
+  f.column = column;
+  f.kind = kind;
+  f.found_length = found.size();
+  std::copy(found.begin(), found.end(), f.found);
+  return f;
+}
+
+// Faults built by hand, for the escapes at each edge of printable ASCII
+// and for the longest message there can be.
+TEST(describe, tells_each_fault_on_one_line) {
+  constexpr std::uint64_t most = UINT64_MAX;
+  const std::string longest_found = "N" + std::string(15, '\xff');
+  std::string escaped;
+  for (int i = 0; i < 15; ++i) {
+    escaped += "\\xFF";
+  }
+  const struct {
+    unspell_fault fault;
+    std::string text;
+  } cases[] = {
+      {fault_of(fault_kind::not_a_code_word, "a\x1f"),
+       R"(line 1, column 1: "a\x1F" is not a code word; expected "alpha ")"},
+      {fault_of(fault_kind::not_a_code_word, "a "),
+       R"(line 1, column 1: "a " is not a code word; expected "alpha ")"},
+      {fault_of(fault_kind::not_a_code_word, "a~\x7f"),
+       R"(line 1, column 1: "a~\x7F" is not a code word; expected "alpha ")"},
+      {fault_of(fault_kind::not_a_code_word, "a\x80\"\\"),
+       R"(line 1, column 1: "a\x80\x22\x5C" is not a code word; expected "alpha ")"},
+      {fault_of(fault_kind::cut_short, "Kil", 2, 30),
+       R"(line 2, column 30: the input ends inside "Kil"; expected "Kilo ")"},
+      {fault_of(fault_kind::no_space, "india\r"),
+       R"(line 1, column 1: "india" is not followed by its space; text typed by hand decodes with --lenient)"},
+      {fault_of(fault_kind::no_space, "alpha"),
+       R"(line 1, column 1: "alpha" is not followed by its space; text typed by hand decodes with --lenient)"},
+      {fault_of(fault_kind::unknown_word, "Alfx", 1, 7),
+       R"(line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {fault_of(fault_kind::unknown_word, "Fie"),
+       R"(line 1, column 1: "Fie" is not a code word)"},
+      {fault_of(fault_kind::cut_short, longest_found, most, most),
+       "line 18446744073709551615, column 18446744073709551615: the input "
+       "ends inside \"N" +
+           escaped + "\"; expected \"November \""},
+      {fault_of(fault_kind::unknown_word, "Terrathreee", most, most),
+       "line 18446744073709551615, column 18446744073709551615: "
+       "\"Terrathreee\" is not a code word; did you mean \"Terrathree\"?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(describe(c.fault).text, c.text);
+  }
+}
+
+TEST(unspell_block_death, refuses_too_small_an_output) {
+  unspell_state exact;
+  char out[4];
+  EXPECT_DEATH(unspell_block({"Alpha ", 6}, out, exact),
+               "unspell_block: output of 4 bytes, needs 22");
+  lenient_state lenient;
+  EXPECT_DEATH(unspell_lenient_block({"Alpha", 5}, out, lenient),
+               "unspell_lenient_block: output of 4 bytes, needs 71");
+  EXPECT_DEATH(unspell_lenient_finish(lenient, out),
+               "unspell_lenient_finish: output of 4 bytes, needs 66");
 }
 
 TEST(unspelled_capacity, never_wraps) {

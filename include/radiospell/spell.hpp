@@ -30,7 +30,9 @@ constexpr std::size_t spelled_capacity(std::size_t n) {
 
 // Spells `in` into `out` and returns the length of the spelled text, which
 // starts at out[0]. `out` needs room for spelled_capacity(in.size()) bytes,
-// checked in debug builds: the text itself takes at most
+// checked on every call: a smaller `out` ends the program with a message
+// on standard error (std::abort), before a byte is written. The text itself
+// takes at most
 // in.size() * max_spelled_length of them, and the stores may reach into the
 // spell_slack bytes after it. Each ASCII letter becomes itself, the tail of
 // its code word and a space; every other byte is copied. No state is kept
@@ -38,10 +40,21 @@ constexpr std::size_t spelled_capacity(std::size_t n) {
 // whole.
 std::size_t spell_block(std::span<const char> in, std::span<char> out);
 
-// The form of 1.0, whose output size cannot be checked: `out` must have
-// room for spelled_capacity(in.size()) bytes.
+// An array as the output is checked as a span of its size.
+template <std::size_t n>
+std::size_t spell_block(std::span<const char> in, char (&out)[n]) {
+  return spell_block(in, std::span<char>(out));
+}
+
+// A pointer as the output, the form of 1.0, whose size cannot be checked:
+// `out` must have room for spelled_capacity(in.size()) bytes. A pointer
+// converts to it, but an array does not, so that arrays take the form above.
+struct unchecked_output {
+  char* data;
+  unchecked_output(char* out) : data(out) {}  // NOLINT(*-explicit-*)
+};
 [[deprecated("pass the output as a std::span<char>")]] std::size_t spell_block(
-    std::span<const char> in, char* out);
+    std::span<const char> in, unchecked_output out);
 
 // The spelled form of a whole text. Throws std::length_error, as std::string
 // does, when the spelled text would be too long to hold.

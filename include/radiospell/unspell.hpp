@@ -12,25 +12,40 @@
 
 namespace radiospell {
 
+// What was wrong where the text stopped being spelled text.
+enum class fault_kind : unsigned char {
+  not_a_code_word,  // a letter that begins no code word
+  no_space,         // a whole code word, with no space after it
+  cut_short,        // the input ends inside a code word
+  unknown_word,     // typed text: a run of letters that is no word accepted
+};
+
 // Where spelled text stopped being spelled text, and what stood there.
 struct unspell_fault {
   std::uint64_t offset;  // of the word's first byte in the input, from 0
   std::uint64_t line;    // from 1
   std::uint64_t column;  // from 1, counted in bytes
-  // The bytes found from the word's letter on: as many as the code word
-  // has, fewer where the input holds fewer, and none after a space.
-  char found[max_spelled_length];
+  // The bytes found from the word's letter on. Exactly spelled text: as
+  // many as the code word has, fewer where the input holds fewer (or where
+  // the fault was plain before the rest of the word had been read), and
+  // none after a space. Typed text: the run of letters, or its first
+  // max_typed_word + 1 letters where it is longer than any word.
+  char found[16];
   std::size_t found_length;
   bool cut_short;  // the input ended before the word could
+  fault_kind kind;
 };
 
 // A fault told as one NUL-terminated line of printable ASCII, such as
 //   line 3, column 7: "Alfa " is not a code word; expected "Alpha "
+//   line 1, column 7: "india" is not followed by its space; text typed by
+//     hand decodes with --lenient
+//   line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?
 // Bytes outside printable ASCII, the quote and the backslash are written
 // as \xHH. It needs no memory from the heap, so a program can report a
 // fault whatever state it is in.
 struct fault_description {
-  char text[160];
+  char text[192];
 };
 
 fault_description describe(const unspell_fault& fault);
@@ -61,14 +76,16 @@ constexpr std::size_t unspelled_capacity(std::size_t n) {
 }
 
 // Decodes the next block of a stream that radiospell spelled into `out`,
-// which needs room for unspelled_capacity(in.size()) bytes (checked in
-// debug builds), and returns the length of the decoded text, which starts
+// which needs room for unspelled_capacity(in.size()) bytes, and returns the length of the decoded text, which starts
 // at out[0]. Every code word followed by its space, exactly as radiospell
 // writes it ("Alpha ", "x-ray "), becomes its first letter; every other
 // byte that is not a letter is copied. A word cut by the end of the block
-// is held in `state` and finished by the next block. A letter that does not
-// begin such a word sets state.fault: what came before that word is
-// decoded, and nothing after it, in this call or any later one.
+// is held in `state` and finished by the next block, as long as it is still
+// the start of its code word. A letter that does not begin such a word sets
+// state.fault as soon as the bytes at hand show it: what came before that
+// word is decoded, and nothing after it, in this call or any later one.
+// A smaller `out` ends the program with a message on standard error
+// (std::abort), before a byte is written, as spell_block does.
 std::size_t unspell_block(std::span<const char> in, std::span<char> out,
                           unspell_state& state);
 
@@ -84,6 +101,69 @@ struct unspelled {
 };
 
 unspelled unspell(std::string_view spelled);
+
+// Typed text: what a person wrote down after hearing it spelled. Words are
+// runs of ASCII letters (a hyphen after a lone x belongs to the word, for
+// X-ray), compared without regard to case: the code words, the spellings
+// Alfa, Juliett, Xray and Whisky, and the words for the digits. A letter's
+// word becomes the letter, uppercase where the word begins with a capital;
+// a digit's word becomes the digit. A run of spaces and tabs that touches
+// a word is dropped, as is a hyphen between two words; every other byte
+// is copied. Any other run of letters is a fault.
+
+// The longest word accepted: Terrathree and Setteseven.
+inline constexpr std::size_t max_typed_word = 10;
+
+// Spaces and tabs after something that is not a word wait to see whether a
+// word follows; past this many, the run is kept whatever follows, so that
+// what waits stays bounded.
+inline constexpr std::size_t max_held_blanks = 64;
+
+// What unspell_lenient_block carries from one block to the next.
+struct lenient_state {
+  std::uint64_t offset = 0;      // of the next block's first byte
+  std::uint64_t line = 1;        // the line the next block starts in
+  std::uint64_t line_start = 0;  // the offset where that line began
+  // A word that the last block ended inside.
+  char word[max_typed_word] = {};
+  std::size_t word_length = 0;
+  std::uint64_t word_offset = 0;  // of the word's first byte
+  // Spaces and tabs waiting for what follows them.
+  char blanks[max_held_blanks] = {};
+  std::size_t blank_count = 0;
+  bool keeping_blanks = false;  // the run went past max_held_blanks
+  bool after_word = false;      // a word ended here, or its blanks
+  bool right_after_word = false;  // a word ended at the last byte
+  bool hyphen_held = false;       // a hyphen right after a word
+  std::optional<unspell_fault> fault;
+};
+
+// The room unspell_lenient_block needs for a block of n bytes, and
+// unspell_lenient_finish for 0: no byte becomes more than one, and what
+// waited from earlier blocks comes out too. SIZE_MAX where it would not fit.
+constexpr std::size_t lenient_capacity(std::size_t n) {
+  constexpr std::size_t held = max_held_blanks + 2;
+  return n > SIZE_MAX - held ? SIZE_MAX : n + held;
+}
+
+// Decodes the next block of typed text into `out`, which needs room for
+// lenient_capacity(in.size()) bytes (a smaller one ends the program, as in
+// unspell_block), and returns the length of the decoded text. A word, or
+// blanks and a hyphen whose fate depends on what follows, cut by the end
+// of the block wait in `state`. A run of letters that is no word sets
+// state.fault, at once where it is longer than any word: what came before
+// it is decoded, and nothing after it.
+std::size_t unspell_lenient_block(std::span<const char> in,
+                                  std::span<char> out, lenient_state& state);
+
+// Ends a stream of typed text: a word still held is decoded or sets
+// state.fault, and bytes that waited are written, into `out` of
+// lenient_capacity(0) bytes. Returns their length.
+std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out);
+
+// A whole typed text decoded: everything up to the first fault, and the
+// fault, if any.
+unspelled unspell_lenient(std::string_view typed);
 
 }  // namespace radiospell
 

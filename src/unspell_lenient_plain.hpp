@@ -1,0 +1,17 @@
+#ifndef RADIOSPELL_UNSPELL_LENIENT_PLAIN_HPP
+#define RADIOSPELL_UNSPELL_LENIENT_PLAIN_HPP
+
+#include <string_view>
+
+#include "radiospell/unspell.hpp"
+
+namespace radiospell {
+
+// Typed text decoded the obvious way, the whole text cut into words, runs
+// of blanks and other bytes first, and each decided by its neighbours: the
+// reference the streaming decoder is checked against.
+unspelled unspell_lenient_plain(std::string_view typed);
+
+}  // namespace radiospell
+
+#endif

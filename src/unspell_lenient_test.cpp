@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "radiospell/spell.hpp"
+#include "radiospell/unspell.hpp"
+#include "unspell_lenient_plain.hpp"
+
+namespace radiospell {
+namespace {
+
+using namespace std::string_literals;
+
+std::string result_of(const unspelled& u) {
+  return u.fault ? u.text + "|" + describe(*u.fault).text : u.text;
+}
+
+// Decodes typed text cut into blocks at random points, as a stream is read.
+unspelled lenient_in_blocks(std::string_view text, std::mt19937& random) {
+  unspelled result;
+  lenient_state state;
+  std::string buffer;
+  while (!text.empty()) {
+    std::uniform_int_distribution<std::size_t> cut(
+        0, std::min<std::size_t>(text.size(), 40));
+    const std::string_view block = text.substr(0, cut(random));
+    text.remove_prefix(block.size());
+    buffer.assign(lenient_capacity(block.size()), '\0');
+    result.text.append(buffer, 0, unspell_lenient_block(block, buffer, state));
+  }
+  buffer.assign(lenient_capacity(0), '\0');
+  result.text.append(buffer, 0, unspell_lenient_finish(state, buffer));
+  result.fault = state.fault;
+  return result;
+}
+
+// Typed text, and what it decodes to; after a '|', the fault's message.
+TEST(unspell_lenient, decodes_what_a_person_typed) {
+  const struct {
+    std::string typed, result;
+  } cases[] = {
+      {"", ""},
+      {"Delta Lima One Alpha Bravo Charlie\n", "DL1ABC\n"},
+      {"Sierra November  4711-Kilo x-ray", "SN4711-Kx"},
+      {"Delta-Hotel-Niner-Ait", "DH98"},
+      {"kilo\nalpha\n", "k\na\n"},
+      {"Hotel india\r\n", "Hi\r\n"},
+      // The case of a word's first letter.
+      {"Alpha ALPHA ALfa alpha aLPHA", "AAAaa"},
+      // Every code word, the published spellings, every digit word.
+      {"alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo "
+       "lima mike november oscar papa quebec romeo sierra tango uniform "
+       "victor whiskey x-ray yankee zulu",
+       "abcdefghijklmnopqrstuvwxyz"},
+      {"Alfa Juliett Xray Whisky X-Ray x-RAY", "AJXWXx"},
+      {"Zero One Two Three Four Five Six Seven Eight Nine", "0123456789"},
+      {"tree fower fife ait niner", "34589"},
+      {"Nadazero Unaone Bissotwo Terrathree Kartefour Pantafive Soxisix "
+       "Setteseven Oktoeight Novenine",
+       "0123456789"},
+      // Blanks: dropped where they touch a word, kept between other bytes.
+      {"1  2\t3 \t", "1  2\t3 \t"},
+      {"  Alpha \t 1", "A1"},
+      {"1 \t Bravo", "1B"},
+      {"1" + std::string(64, ' ') + "Bravo", "1B"},
+      {"1" + std::string(65, ' ') + "Bravo", "1" + std::string(65, ' ') + "B"},
+      // A hyphen: dropped only between two words.
+      {"Alpha-1 1-Alpha", "A-1 1-A"},
+      {"Alpha - Bravo", "A-B"},
+      {"Alpha--Bravo", "A--B"},
+      {"Alpha-", "A-"},
+      {"Kilo-X-ray", "KX"},
+      // Every other byte is copied.
+      {"Alpha, Bravo!\x00\xff\xc3\xa9"s, "A,B!\x00\xff\xc3\xa9"s},
+      {"x-ray -romeo ", "x-r"},
+      // Faults: what came before is decoded, and a hint where one word is
+      // one edit away.
+      {"Delta Alfx Bravo", R"(D|line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {"One Tw", R"(1|line 1, column 5: "Tw" is not a code word; did you mean "Two"?)"},
+      {"Nin", R"(|line 1, column 1: "Nin" is not a code word; did you mean "Nine"?)"},
+      {"Fie", R"(|line 1, column 1: "Fie" is not a code word)"},
+      {"\n\nxyz", "\n\n|line 3, column 1: \"xyz\" is not a code word"},
+      {"1  Alfx", R"(1  |line 1, column 4: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {"Alpha-Alfx", R"(A-|line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {"x-rays", R"(|line 1, column 1: "x-rays" is not a code word; did you mean "X-ray"?)"},
+      {"X-5", R"(|line 1, column 1: "X-" is not a code word)"},
+      {"Supercalifragilistic", R"(|line 1, column 1: "Supercalifr" is not a code word)"},
+      {"Terrathreee", R"(|line 1, column 1: "Terrathreee" is not a code word; did you mean "Terrathree"?)"},
+  };
+  std::mt19937 random(15);
+  for (const auto& c : cases) {
+    const unspelled whole = unspell_lenient(c.typed);
+    EXPECT_EQ(result_of(whole), c.result) << c.typed;
+    EXPECT_EQ(result_of(unspell_lenient_plain(c.typed)), c.result) << c.typed;
+    for (int round = 0; round < 20; ++round) {
+      EXPECT_EQ(result_of(lenient_in_blocks(c.typed, random)), c.result)
+          << c.typed;
+    }
+  }
+}
+
+// What radiospell writes of a text without spaces or tabs decodes back to
+// that text in either mode.
+TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
+  std::string alphabet;
+  for (int c = 0; c < 256; ++c) {
+    if (c != ' ' && c != '\t') {
+      alphabet += static_cast<char>(c);
+    }
+  }
+  const std::string alphabets[] = {alphabet, "aBxX-\n\r-0"};
+  std::mt19937 random(16);
+  for (const std::string& letters : alphabets) {
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    for (int round = 0; round < 200; ++round) {
+      std::string text(std::uniform_int_distribution<int>(0, 400)(random),
+                       '\0');
+      for (char& byte : text) {
+        byte = letters[pick(random)];
+      }
+      const std::string spelled = spell(text);
+      ASSERT_EQ(result_of(unspell(spelled)), text);
+      ASSERT_EQ(result_of(unspell_lenient(spelled)), text);
+      ASSERT_EQ(result_of(lenient_in_blocks(spelled, random)), text);
+    }
+  }
+}
+
+// Typed text of words, blanks, hyphens and other bytes, with letters
+// changed at random: the streaming decoder, however cut, against the plain
+// one.
+TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
+  const std::string pieces[] = {
+      "Alpha", "x-ray", "X-Ray", "niner", "Fife", "Terrathree", "alfa",
+      " ",     "  ",    "\t",    "-",     "\n",   "\r\n",       "7",
+      "x",     "x-",    std::string(70, ' ')};
+  std::mt19937 random(17);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 2000; ++round) {
+    std::string typed;
+    const int count = std::uniform_int_distribution<int>(0, 30)(random);
+    for (int i = 0; i < count; ++i) {
+      typed += pieces[pick(random)];
+    }
+    if (!typed.empty() && random() % 2 == 0) {
+      typed[random() % typed.size()] = "qZ -"[random() % 4];
+    }
+    const std::string expected = result_of(unspell_lenient_plain(typed));
+    ASSERT_EQ(result_of(unspell_lenient(typed)), expected) << typed;
+    ASSERT_EQ(result_of(lenient_in_blocks(typed, random)), expected) << typed;
+  }
+}
+
+TEST(lenient_capacity, never_wraps) {
+  EXPECT_EQ(lenient_capacity(0), max_held_blanks + 2);
+  EXPECT_EQ(lenient_capacity(SIZE_MAX - max_held_blanks - 2), SIZE_MAX);
+  EXPECT_EQ(lenient_capacity(SIZE_MAX), SIZE_MAX);
+}
+
+}  // namespace
+}  // namespace radiospell
