@@ -28,15 +28,19 @@ void check(bool ok) {
   }
 }
 
-bool same(const std::optional<radiospell::unspell_fault>& a,
-          const std::optional<radiospell::unspell_fault>& b) {
-  if (!a || !b) {
-    return !a && !b;
+// The same fault; `cut` may quote only the start of what `whole` quotes,
+// as a word cut by a block's end is reported as soon as it is seen wrong.
+bool same(const std::optional<radiospell::unspell_fault>& cut,
+          const std::optional<radiospell::unspell_fault>& whole) {
+  if (!cut || !whole) {
+    return !cut && !whole;
   }
-  return a->offset == b->offset && a->line == b->line &&
-         a->column == b->column && a->cut_short == b->cut_short &&
-         std::string_view(a->found, a->found_length) ==
-             std::string_view(b->found, b->found_length);
+  const std::string_view found(cut->found, cut->found_length);
+  return cut->offset == whole->offset && cut->line == whole->line &&
+         cut->column == whole->column && cut->cut_short == whole->cut_short &&
+         cut->kind == whole->kind && !found.empty() &&
+         std::string_view(whole->found, whole->found_length)
+                 .substr(0, found.size()) == found;
 }
 
 // Decodes text in the pieces between the given points (in per mille of its

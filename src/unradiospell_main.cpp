@@ -1,4 +1,7 @@
-// unradiospell: turns text that radiospell spelled back into the original.
+// unradiospell: turns text that radiospell spelled, or that a person typed
+// after hearing it spelled, back into the original.
+
+#include <cstring>
 
 #include "platform.hpp"
 #include "radiospell/unspell.hpp"
@@ -10,9 +13,28 @@ namespace {
 // are fixed, so memory stays the same whatever the length of the input.
 constexpr std::size_t block_size = std::size_t{64} * 1024;
 char input[block_size];
-char output[radiospell::unspelled_capacity(block_size)];
+char output[radiospell::lenient_capacity(block_size)];
 
 constexpr const char* program = "unradiospell";
+
+constexpr const char usage[] =
+    "Usage: unradiospell [-l] < spelled > original\n"
+    "Turns text spelled in the radiotelephony spelling alphabet back into\n"
+    "the original, from standard input to standard output.\n"
+    "\n"
+    "  -l, --lenient  decode text a person typed: words in any case, the\n"
+    "                 published spellings and the digit words, separated\n"
+    "                 by spaces, tabs, hyphens or line ends\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Without -l, only text exactly as radiospell writes it is accepted.\n"
+    "Exit status: 0 when all of the input was decoded, 1 when it was not\n"
+    "or a read or write failed, 2 for a wrong command line.\n";
+
+constexpr const char version[] =
+    "unradiospell " RADIOSPELL_VERSION
+    "\nCopyright (c) 2026 the radiospell developers; MIT licence.\n";
 
 int fail(const char* operation) {
   radiospell::platform::report_failure(program, operation);
@@ -24,11 +46,14 @@ int reject(const radiospell::unspell_fault& fault) {
   return 1;
 }
 
-}  // namespace
+int show(const char* text) {
+  return radiospell::platform::write_output({text, std::strlen(text)})
+             ? 0
+             : fail("write");
+}
 
-int main() {
+int decode_exact() {
   namespace platform = radiospell::platform;
-  platform::prepare_output();
   radiospell::unspell_state state;
   for (;;) {
     const std::ptrdiff_t got = platform::read_input(input);
@@ -47,4 +72,70 @@ int main() {
       return reject(*state.fault);
     }
   }
+}
+
+int decode_lenient() {
+  namespace platform = radiospell::platform;
+  radiospell::lenient_state state;
+  for (;;) {
+    const std::ptrdiff_t got = platform::read_input(input);
+    if (got < 0) {
+      return fail("read");
+    }
+    const std::size_t length =
+        got == 0 ? radiospell::unspell_lenient_finish(state, std::span{output})
+                 : radiospell::unspell_lenient_block(
+                       {input, static_cast<std::size_t>(got)},
+                       std::span{output}, state);
+    if (!platform::write_output({output, length})) {
+      return fail("write");
+    }
+    if (state.fault) {
+      return reject(*state.fault);
+    }
+    if (got == 0) {
+      return 0;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace platform = radiospell::platform;
+  constexpr const char* no_operands =
+      "no file operands; it reads standard input";
+  bool lenient = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--lenient") == 0) {
+      lenient = true;
+    } else if (std::strcmp(arg, "--help") == 0) {
+      return show(usage);
+    } else if (std::strcmp(arg, "--version") == 0) {
+      return show(version);
+    } else if (std::strcmp(arg, "--") == 0) {
+      if (i + 1 < argc) {
+        return platform::report_usage(program, no_operands);
+      }
+    } else if (arg[0] == '-' && arg[1] != '-' && arg[1] != '\0') {
+      // Short options, alone or together: -l, -h, -lh.
+      for (const char* option = arg + 1; *option != '\0'; ++option) {
+        if (*option == 'h') {
+          return show(usage);
+        }
+        if (*option != 'l') {
+          const char unknown[] = {'-', *option, '\0'};
+          return platform::report_usage(program, "unknown option", unknown);
+        }
+        lenient = true;
+      }
+    } else if (arg[0] == '-' && arg[1] == '-') {
+      return platform::report_usage(program, "unknown option", arg);
+    } else {
+      return platform::report_usage(program, no_operands);
+    }
+  }
+  platform::prepare_output();
+  return lenient ? decode_lenient() : decode_exact();
 }

@@ -136,10 +136,10 @@ def run_from_file(data, **kwargs):
 SOURCES = (("pipe", run), ("file", run_from_file))
 
 
-def check_comes_back(test, program, steps):
+def check_comes_back(test, program, steps, args=()):
     """Writes each step's input into a pipe, and checks that its output
     comes back before anything more is written."""
-    with started(program=program, stdin=subprocess.PIPE,
+    with started(*args, program=program, stdin=subprocess.PIPE,
                  stdout=subprocess.PIPE) as proc:
         for data, expected in steps:
             proc.stdin.write(data)
@@ -494,7 +494,10 @@ class Decoding(unittest.TestCase):
         ("no hyphen", b"x-ray Xray ", b"x",
          b'line 1, column 7: "Xray " is not a code word; expected "X-ray "'),
         ("no space", b"alpha", b"",
-         b'line 1, column 1: the input ends inside "alpha"; expected "alpha "'),
+         b'line 1, column 1: "alpha" is not followed by its space; '
+         b'text typed by hand decodes with --lenient'),
+        ("cut short", b"Bravo Kil", b"B",
+         b'line 1, column 7: the input ends inside "Kil"; expected "Kilo "'),
         ("bytes quoted", b"Nov\xff\x00mber ", b"",
          b'line 1, column 1: "Nov\\xFF\\x00mber" is not a code word; '
          b'expected "November "'),
@@ -514,29 +517,116 @@ class Decoding(unittest.TestCase):
                     self.assertEqual(result.returncode, 1)
                     self.assertTrue(result.stdout == on_the_way_out(decoded))
 
-    def test_arguments_are_ignored(self):
-        for args in (["-h"], ["--version"], ["file.txt"]):
+    def test_command_line(self):
+        # Each run's standard input is a pipe holding spelled text, which
+        # must still be there afterwards when the command line is refused
+        # or answered without decoding.
+        usage = b"Try 'unradiospell --help'.\n"
+        cases = [
+            (["--help"], b"Usage: unradiospell [-l]", b"", 0),
+            (["-h"], b"Usage: unradiospell [-l]", b"", 0),
+            (["--version"], b"unradiospell 1.2.0\nCopyright (c) 2026 the "
+             b"radiospell developers; MIT licence.\n", b"", 0),
+            (["-x"], b"", b"unradiospell: unknown option '-x'\n" + usage, 2),
+            (["-lq"], b"", b"unradiospell: unknown option '-q'\n" + usage, 2),
+            (["--strict"], b"",
+             b"unradiospell: unknown option '--strict'\n" + usage, 2),
+            (["file.txt"], b"", b"unradiospell: no file operands; it reads "
+             b"standard input\n" + usage, 2),
+            (["--", "-l"], b"", b"unradiospell: no file operands; it reads "
+             b"standard input\n" + usage, 2),
+        ]
+        for args, stdout, stderr, status in cases:
+            with self.subTest(args=args):
+                reader, writer = os.pipe()
+                os.write(writer, b"Alpha ")
+                os.close(writer)
+                try:
+                    result = self.decode(stdin=reader, args=args)
+                    self.assertEqual(os.read(reader, 100), b"Alpha ")
+                finally:
+                    os.close(reader)
+                self.assertTrue(result.stdout.startswith(on_the_way_out(stdout)),
+                                result.stdout)
+                self.assertEqual(result.stderr, on_the_way_out(stderr))
+                self.assertEqual(result.returncode, status)
+        for args in (["-l"], ["--lenient"], ["--", ]):
             with self.subTest(args=args):
                 result = self.decode(b"Alpha 1\n", args=args)
                 self.assertEqual(result.stdout, on_the_way_out(b"A1\n"))
                 self.assertEqual(result.returncode, 0)
+
+    # Text a person typed, what --lenient makes of it, and the message of
+    # a fault.
+    TYPED = [
+        ("digits and words", b"Delta Lima One Alpha Bravo Charlie\n", b"DL1ABC\n", b""),
+        ("published spellings", b"Alfa Juliett X-Ray Whisky\n", b"AJXW\n", b""),
+        ("a word a line", b"kilo\nalpha\n", b"k\na\n", b""),
+        ("trailing space lost", b"Sierra November  4711-Kilo x-ray",
+         b"SN4711-Kx", b""),
+        ("misheard", b"Delta Alfx\n", b"D",
+         b'line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?'),
+        ("longer than any word", b"Sierra Supercalifragilistic", b"S",
+         b'line 1, column 8: "Supercalifr" is not a code word'),
+    ]
+
+    def test_typed_text(self):
+        for source, runner in SOURCES:
+            for name, typed, decoded, message in self.TYPED:
+                with self.subTest(name, source=source):
+                    result = runner(typed, program=DECODER, args=["-l"])
+                    self.assertEqual(result.stdout, on_the_way_out(decoded))
+                    self.assertEqual(
+                        result.stderr,
+                        on_the_way_out(b"unradiospell: " + message + b"\n"
+                                       if message else b""))
+                    self.assertEqual(result.returncode, 1 if message else 0)
+
+    def test_typed_text_longer_than_a_block(self):
+        words = b"Alpha bravo Niner x-ray Tree\n"
+        typed = words * 10000 + b"Oskar"
+        result = run_from_file(typed, program=DECODER, args=["--lenient"])
+        self.assertEqual(result.stdout, on_the_way_out(b"Ab9x3\n" * 10000))
+        self.assertEqual(
+            result.stderr,
+            on_the_way_out(b'unradiospell: line 10001, column 1: "Oskar" is '
+                           b'not a code word; did you mean "Oscar"?\n'))
+        self.assertEqual(result.returncode, 1)
 
     def test_a_word_comes_back_before_the_input_ends(self):
         # Only the unfinished word waits for more input.
         check_comes_back(self, DECODER, [(b"Hotel india  2\nNov", b"Hi 2\n"),
                                          (b"ember ", b"N")])
 
+    def test_a_typed_word_comes_back_before_the_input_ends(self):
+        # Blanks after a word need not wait; a word cut by a write does.
+        check_comes_back(self, DECODER,
+                         [(b"Hotel india\nOne  Nov", b"Hi\n1"),
+                          (b"ember \n", b"N\n")], args=["-l"])
+
     def test_a_fault_ends_it_without_waiting_for_more_input(self):
-        with started(program=DECODER, stdin=subprocess.PIPE,
-                     stdout=subprocess.PIPE, stderr=subprocess.PIPE) as proc:
-            proc.stdin.write(b"Alpha Alfa Bravo ")
-            proc.stdin.flush()
-            self.assertEqual(proc.wait(timeout=20), 1)
-            self.assertEqual(proc.stdout.read(), b"A")
-            self.assertEqual(
-                proc.stderr.read(),
-                on_the_way_out(b'unradiospell: line 1, column 7: "Alfa " '
-                               b'is not a code word; expected "Alpha "\n'))
+        # The input stays open: the message must come from what was written.
+        cases = [
+            ([], b"Alpha Alfa Bravo ", b"A",
+             b'line 1, column 7: "Alfa " is not a code word; expected "Alpha "'),
+            ([], b"Alfa\n", b"",
+             b'line 1, column 1: "Alfa\\x0A" is not a code word; '
+             b'expected "Alpha "'),
+            (["-l"], b"Alpha Alfx\n", b"A",
+             b'line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?'),
+        ]
+        for args, data, decoded, message in cases:
+            with self.subTest(data=data):
+                with started(*args, program=DECODER, stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE) as proc:
+                    proc.stdin.write(data)
+                    proc.stdin.flush()
+                    self.assertEqual(proc.wait(timeout=20), 1)
+                    self.assertEqual(proc.stdout.read(), decoded)
+                    self.assertEqual(proc.stderr.read(), on_the_way_out(
+                        b"unradiospell: " + message + b"\n"))
+                    proc.stdin.close()
 
     def test_full_output_is_a_write_error(self):
         with open("/dev/full", "wb") as full:
