@@ -10,7 +10,7 @@ if(WIN32)
   # The Windows archive holds the programs and the documents side by side,
   # the documents with the line ends a Windows editor expects.
   install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT runtime)
-  radiospell_crlf_copy(README.md README.txt)
+  radiospell_crlf_copy(packaging/windows-readme.txt README.txt)
   radiospell_crlf_copy(LICENSE LICENSE.txt)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
     DESTINATION . COMPONENT runtime)
@@ -21,10 +21,10 @@ else()
   install(FILES ${radiospell_manual_files}
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
   radiospell_package_documents()
-  install(FILES ${radiospell_package_documents}
+  install(FILES ${radiospell_package_documents} README.md
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
   install(FILES ${radiospell_package_documents}
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/radiospell-dev
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libradiospell-dev
     COMPONENT development)
 endif()
 

@@ -1,5 +1,5 @@
 # Packages made by cpack: Debian packages of the programs (radiospell) and
-# of the library (radiospell-dev), or for Windows a .zip of the programs.
+# of the library (libradiospell-dev), or for Windows a .zip of the programs.
 # Made twice from one commit, they come out byte for byte the same.
 
 set(CPACK_PACKAGE_NAME radiospell)
@@ -40,19 +40,34 @@ else()
 radiospell copies standard input to standard output, replacing every
 ASCII letter by its code word in the international radiotelephony
 spelling alphabet (Alpha, Bravo, Charlie, ...) followed by a space.
-Every other byte passes through unchanged, so passwords, serial
-numbers and call signs can be read out without ambiguity.
+Every other byte passes through unchanged. It is meant for reading
+out passwords, serial numbers and call signs.
 .
 unradiospell is its exact inverse: it turns spelled text back into the
 original bytes and reports anything that radiospell cannot have
-written.")
-  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME radiospell-dev)
+written. With --lenient it decodes what a person typed after hearing
+it: code words in any case, their published spellings and the words
+for the digits.")
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libradiospell-dev)
+  # Called radiospell-dev up to 1.1.0: this one takes its place.
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_PROVIDES
+    "radiospell-dev (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_BREAKS "radiospell-dev (<< 1.2.0)")
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_REPLACES "radiospell-dev (<< 1.2.0)")
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
   set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "radiotelephony spelling alphabet for C++ - development files
 The code-word table, the speller and the decoder of radiospell as a
 static C++20 library, with its headers, a CMake package for
 find_package(radiospell) and a pkg-config file.")
+endif()
+
+if(NOT WIN32)
+  # CPack writes no Multi-Arch field: it is added to each package after.
+  # The library's files lie in the multiarch directories or are the same
+  # on every machine, so its packages for several can be installed at
+  # once; the programs serve any machine's packages alike.
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/multi_arch.cmake)
 endif()
 
 include(CPack)

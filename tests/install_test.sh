@@ -3,17 +3,24 @@
 # the programs need only the C library and are hardened; lints the manuals;
 # makes the Debian packages, lints them and checks their fields; and builds
 # and runs small projects against the library, both from the prefix and,
-# when run as root, from the packages installed with apt-get.
+# when run as root, from the packages installed with apt-get, after those
+# of 1.1.0, which they upgrade.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -eu
 build=$1 source=$2 version=$3
 work=$(mktemp -d)
 installed=
 cleanup() {
-  [ -z "$installed" ] || apt-get remove -y -q radiospell radiospell-dev >/dev/null
+  [ -z "$installed" ] ||
+    apt-get remove -y -q radiospell libradiospell-dev radiospell-dev >/dev/null 2>&1
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Run from a folder that only its owner can enter, as a clone in a user's
+# home is: whatever runs as another user must not depend on the folder it
+# was started in.
+mkdir -m 700 "$work/private"
+cd "$work/private"
 prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
@@ -23,7 +30,8 @@ programs="radiospell unradiospell"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/radiospell bin/unradiospell share/man/man1/radiospell.1.gz \
   share/man/man1/unradiospell.1.gz share/doc/radiospell/copyright \
-  share/doc/radiospell/changelog.gz share/doc/radiospell-dev/copyright \
+  share/doc/radiospell/changelog.gz share/doc/radiospell/README.md \
+  share/doc/libradiospell-dev/copyright share/doc/libradiospell-dev/changelog.gz \
   $libdir/libradiospell.a $libdir/pkgconfig/radiospell.pc \
   include/radiospell/spell.hpp include/radiospell/unspell.hpp \
   include/radiospell/code_words.hpp \
@@ -72,13 +80,14 @@ done
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null
 deb=$work/packages/radiospell_${version}_$arch.deb
-dev=$work/packages/radiospell-dev_${version}_$arch.deb
+dev=$work/packages/libradiospell-dev_${version}_$arch.deb
 [ -f "$deb" ] || fail "no package $deb"
 [ -f "$dev" ] || fail "no package $dev"
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/radiospell ./usr/bin/unradiospell \
   ./usr/share/man/man1/radiospell.1.gz ./usr/share/man/man1/unradiospell.1.gz \
-  ./usr/share/doc/radiospell/copyright ./usr/share/doc/radiospell/changelog.gz; do
+  ./usr/share/doc/radiospell/copyright ./usr/share/doc/radiospell/changelog.gz \
+  ./usr/share/doc/radiospell/README.md; do
   echo "$contents" | grep -q " $file\$" || fail "$file is not in the package"
 done
 dpkg-deb -c "$dev" | grep -q " ./usr/$libdir/libradiospell.a\$" ||
@@ -93,12 +102,29 @@ esac
 dpkg-deb -f "$deb" Maintainer | grep -q '@' || fail "no maintainer"
 dpkg-deb -f "$dev" Description | head -n 1 | grep -q 'development files' ||
   fail "the development package's summary: $(dpkg-deb -f "$dev" Description | head -n 1)"
+field() { [ "$(dpkg-deb -f "$1" "$2")" = "$3" ] || fail "$2 of $1: $(dpkg-deb -f "$1" "$2")"; }
+field "$deb" Multi-Arch foreign
+field "$dev" Multi-Arch same
+field "$dev" Package libradiospell-dev
+field "$dev" Provides "radiospell-dev (= $version)"
+field "$dev" Breaks "radiospell-dev (<< 1.2.0)"
+field "$dev" Replaces "radiospell-dev (<< 1.2.0)"
 
-# lintian warns about being run as root, so it runs as nobody then.
+# The changelog: an entry for each release of CHANGELOG.md, newest first.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/radiospell/changelog.gz |
+  gzip -dc > "$work/changelog"
+releases=$(sed -n 's/^## \[\(.*\)\] - .*/\1/p' "$source/CHANGELOG.md" | tr '\n' ' ')
+entries=$(dpkg-parsechangelog -l "$work/changelog" --format rfc822 --all |
+  sed -n 's/^Version: //p' | tr '\n' ' ')
+[ "$entries" = "$releases" ] || fail "changelog entries $entries, releases $releases"
+[ "${releases%% *}" = "$version" ] || fail "CHANGELOG.md does not start with $version"
+
+# lintian warns about being run as root, so it runs as nobody then, in a
+# folder nobody may enter.
 chmod -R a+rX "$work"
 lintian_as_user=
 [ "$(id -u)" != 0 ] || lintian_as_user="runuser -u nobody --"
-findings=$($lintian_as_user lintian -I --pedantic "$deb" "$dev" 2>&1) ||
+findings=$(cd "$work" && $lintian_as_user lintian -I --pedantic "$deb" "$dev" 2>&1) ||
   fail "lintian: $findings"
 [ -z "$findings" ] || fail "lintian: $findings"
 
@@ -106,7 +132,7 @@ consume() {
   cmake -S "$source/tests/consumer" -B "$work/consumer-$1" -G Ninja \
     -DCMAKE_PREFIX_PATH="$2" >/dev/null
   cmake --build "$work/consumer-$1" >/dev/null
-  expected=$(printf 'Hotel india  7\nx-ray Yankee \nHi')
+  expected=$(printf 'Hotel india  7\nx-ray Yankee \nHi12')
   for consumer in consumer consumer_pkg_config; do
     [ "$("$work/consumer-$1/$consumer")" = "$expected" ] ||
       fail "$consumer against the $1 library"
@@ -114,9 +140,58 @@ consume() {
 }
 consume prefix "$prefix"
 
+# A consumer's own standard stands: the pkg-config flags do not lower it.
+PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+export PKG_CONFIG_PATH
+# shellcheck disable=SC2046
+g++ -std=gnu++23 -DEXPECT_GNU_CXX23 "$source/tests/consumer/main.cpp" \
+  -o "$work/consumer-gnu23" $(pkg-config --cflags --libs radiospell) ||
+  fail "a consumer built with -std=gnu++23 through pkg-config"
+unset PKG_CONFIG_PATH
+
+# Too small an output ends a consumer's optimized build, too, before any
+# byte is written past it.
+for kind in span array; do
+  status=0
+  message=$("$work/consumer-prefix/consumer" "too-small-$kind" 2>&1 >/dev/null) ||
+    status=$?
+  [ "$status" -gt 128 ] || fail "too small a $kind: status $status"
+  case $message in
+  *"radiospell::spell_block: output of 4 bytes, needs 61"*) ;;
+  *) fail "too small a $kind: $message" ;;
+  esac
+done
+
+# The packages of 1.1.0, made from its commit, for the upgrade from them.
+old_version=1.1.0
+old_commit=$(git -C "$source" rev-parse -q --verify "v$old_version^{commit}" ||
+  git -C "$source" log -1 --format=%H -S"VERSION $old_version" -- CMakeLists.txt) ||
+  true
+if [ "$(id -u)" = 0 ] && [ -n "$old_commit" ]; then
+  if ! git -C "$source" rev-parse -q --verify "v$old_version" >/dev/null; then
+    # The commit that moved the version on from 1.1.0: its parent has it.
+    old_commit=$old_commit^
+  fi
+  mkdir "$work/old"
+  git -C "$source" archive "$old_commit" | tar -x -C "$work/old"
+  cmake -S "$work/old" -B "$work/old/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$work/old/build" >/dev/null
+  cpack --config "$work/old/build/CPackConfig.cmake" -B "$work/old/packages" >/dev/null
+  installed=yes
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    "$work/old/packages/radiospell_${old_version}_$arch.deb" \
+    "$work/old/packages/radiospell-dev_${old_version}_$arch.deb" >/dev/null
+  dpkg-query -W -f='${Version}' radiospell-dev | grep -qx "$old_version" ||
+    fail "radiospell-dev $old_version did not install"
+fi
+
 if [ "$(id -u)" = 0 ]; then
   installed=yes
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" "$dev" >/dev/null
+  ! dpkg-query -W -f='${Status}' radiospell-dev 2>/dev/null | grep -q 'ok installed' ||
+    fail "radiospell-dev is still installed beside libradiospell-dev"
+  [ -f "/usr/$libdir/libradiospell.a" ] || fail "the upgrade lost the library"
   [ "$(printf 'Hi' | /usr/bin/radiospell | /usr/bin/unradiospell)" = Hi ] ||
     fail "the packaged programs do not make a round trip"
   consume package ""

@@ -26,7 +26,7 @@ for copy in first second-in-another-folder; do
 done
 
 arch=$(dpkg --print-architecture)
-for file in radiospell_${version}_$arch.deb radiospell-dev_${version}_$arch.deb \
+for file in radiospell_${version}_$arch.deb libradiospell-dev_${version}_$arch.deb \
   radiospell-$version-windows-x86.zip; do
   [ -f "$work/first/packages/$file" ] || fail "no $file"
   cmp "$work/first/packages/$file" "$work/second-in-another-folder/packages/$file" ||

@@ -14,7 +14,7 @@ for fetch in ON OFF; do
   cmake -S "$source/tests/parent" -B "$build" -G Ninja \
     -DRADIOSPELL_SOURCE="$source" -DPULL_WITH_FETCHCONTENT=$fetch >/dev/null
   cmake --build "$build" >/dev/null
-  expected=$(printf 'Hotel india  7\nx-ray Yankee \nHi')
+  expected=$(printf 'Hotel india  7\nx-ray Yankee \nHi12')
   [ "$("$build/parent_app")" = "$expected" ] || fail "the parent's program"
   built=$(find "$build" -type f -perm -u+x -newer "$build/CMakeCache.txt" \
     ! -name '*.so' ! -path '*/CMakeFiles/*' | sed "s|^$build/||" | sort | tr '\n' ' ')

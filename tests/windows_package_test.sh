@@ -42,6 +42,12 @@ sys.exit(0 if b"\r\n" in data and data.count(b"\n") == data.count(b"\r\n") else 
 PY
 done
 grep -q "MIT License" "$work/unpacked/$top/LICENSE.txt" || fail "LICENSE.txt is not the licence"
+# README.txt is for Windows users: cmd and PowerShell, not Debian's tools.
+readme=$work/unpacked/$top/README.txt
+grep -q "radiospell $version for Windows" "$readme" || fail "README.txt names no version"
+grep -q 'cmd /c "radiospell < in.txt > spelled.txt"' "$readme" ||
+  fail "README.txt does not show PowerShell users cmd /c"
+! grep -Eq 'apt-get|cmake|preset|\.jpg' "$readme" || fail "README.txt is the Linux README"
 
 spelled=$(printf 'Hi' | wine "$work/unpacked/$top/radiospell.exe")
 [ "$spelled" = "Hotel india " ] || fail "the unpacked radiospell.exe gives '$spelled'"
