@@ -45,6 +45,38 @@ constexpr std::string_view names[] = {
 };
 constexpr std::string_view stops[] = {".", ".", ".", "?", "!"};
 
+constexpr std::string_view typed_words[] = {
+    "alpha", "bravo",  "charlie", "delta",   "echo",    "foxtrot", "golf",
+    "hotel", "india",  "juliett", "kilo",    "lima",    "mike",    "november",
+    "oscar", "papa",   "quebec",  "romeo",   "sierra",  "tango",   "uniform",
+    "victor", "whisky", "x-ray",  "yankee",  "zulu",    "zero",    "one",
+    "two",   "three",  "four",    "five",    "six",     "seven",   "eight",
+    "niner", "alfa",   "tree",    "fife",    "ait",
+};
+
+std::string typed(std::size_t size, std::mt19937& random) {
+  std::string text;
+  for (std::size_t count = 1; text.size() < size; ++count) {
+    std::string word(typed_words[below(random, std::size(typed_words))]);
+    switch (below(random, 3)) {
+      case 0:
+        word[0] = static_cast<char>(word[0] & ~0x20);
+        break;
+      case 1:
+        for (char& c : word) {
+          c = c == '-' ? c : static_cast<char>(c & ~0x20);
+        }
+        break;
+      default:
+        break;
+    }
+    text += word;
+    text += count % 8 == 0 ? '\n' : ' ';
+  }
+  text.resize(size);
+  return text;
+}
+
 std::string english(std::size_t size, std::mt19937& random) {
   std::string text;
   std::size_t line = 0;
@@ -89,6 +121,8 @@ std::string_view corpus_name(corpus c) {
       return "binary";
     case corpus::worst:
       return "worst";
+    case corpus::typed:
+      return "typed";
   }
   return "";
 }
@@ -121,6 +155,8 @@ std::string make_corpus(corpus c, std::size_t size) {
       }
       return letters;
     }
+    case corpus::typed:
+      return typed(size, random);
   }
   return {};
 }

@@ -12,10 +12,12 @@ namespace radiospell::bench {
 //   english: sentences of common words with capitals and punctuation;
 //   binary:  uniformly random bytes;
 //   worst:   letters only, all N or n, the longest word: 9 bytes out per byte.
-enum class corpus { english, binary, worst };
+//   typed:   what a person types for unradiospell -l: code words and digit
+//            words in mixed case, single spaces between, lines of 8 words.
+enum class corpus { english, binary, worst, typed };
 
 inline constexpr corpus all_corpora[] = {corpus::english, corpus::binary,
-                                         corpus::worst};
+                                         corpus::worst, corpus::typed};
 
 std::string_view corpus_name(corpus c);
 std::optional<corpus> corpus_named(std::string_view name);

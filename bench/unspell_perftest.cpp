@@ -35,6 +35,28 @@ void unspell_block_on(benchmark::State& state, bench::corpus corpus) {
       static_cast<std::int64_t>(state.iterations() * block));
 }
 
+// Typed text through the lenient decoder, in blocks as the program reads.
+void unspell_lenient_block_on(benchmark::State& state, bench::corpus corpus) {
+  constexpr std::size_t block = std::size_t{64} * 1024;
+  const std::string typed = bench::make_corpus(corpus, 64 * block);
+  std::vector<char> out(lenient_capacity(block));
+  lenient_state decoding;
+  std::size_t at = 0;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    const std::string_view in = std::string_view(typed).substr(at, block);
+    benchmark::DoNotOptimize(unspell_lenient_block(in, out, decoding));
+    benchmark::ClobberMemory();
+    at += in.size();
+    if (at == typed.size()) {
+      at = 0;
+      decoding = {};
+    }
+  }
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * block));
+}
+
+BENCHMARK_CAPTURE(unspell_lenient_block_on, typed, bench::corpus::typed);
 BENCHMARK_CAPTURE(unspell_block_on, english, bench::corpus::english);
 BENCHMARK_CAPTURE(unspell_block_on, binary, bench::corpus::binary);
 BENCHMARK_CAPTURE(unspell_block_on, worst, bench::corpus::worst);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -26,125 +27,203 @@ constexpr std::array<byte_kind, 256> make_kinds() {
 
 constexpr std::array<byte_kind, 256> kinds = make_kinds();
 
-// The decoding of one block, or of the end of the stream: `out` moves
-// through the output, and all else that lasts is in the state.
+bool is_letter(char c) {
+  return kinds[static_cast<unsigned char>(c)] == byte_kind::letter;
+}
+
+// The decoding of one block, or of the end of the stream: what lasts from
+// one block to the next is copied in at the start and back at the end, so
+// that the stores of the output, which may alias anything, do not make
+// each flag go through memory.
 struct typed_decoder {
   lenient_state& state;
   char* out;
+  std::uint64_t offset;  // of the block's first byte
+  const char* begin;
+  std::uint64_t line = state.line;
+  std::uint64_t line_start = state.line_start;
+  std::size_t blank_count = state.blank_count;
+  bool keeping_blanks = state.keeping_blanks;
+  bool after_word = state.after_word;
+  bool right_after_word = state.right_after_word;
+  bool hyphen_held = state.hyphen_held;
+
+  void save() {
+    state.line = line;
+    state.line_start = line_start;
+    state.blank_count = blank_count;
+    state.keeping_blanks = keeping_blanks;
+    state.after_word = after_word;
+    state.right_after_word = right_after_word;
+    state.hyphen_held = hyphen_held;
+  }
+
+  std::uint64_t offset_of(const char* at) const {
+    return offset + static_cast<std::uint64_t>(at - begin);
+  }
 
   // What waited for a word is kept: no word follows it.
   void keep_held() {
-    if (state.hyphen_held) {
+    if (hyphen_held) {
       *out++ = '-';
-      state.hyphen_held = false;
+      hyphen_held = false;
     }
-    std::memcpy(out, state.blanks, state.blank_count);
-    out += state.blank_count;
-    state.blank_count = 0;
+    std::memcpy(out, state.blanks, blank_count);
+    out += blank_count;
+    blank_count = 0;
   }
 
-  void fault(std::string_view found) {
+  void fault(std::string_view found, std::uint64_t word_offset) {
     keep_held();
     unspell_fault f{};
-    f.offset = state.word_offset;
-    f.line = state.line;
-    f.column = state.word_offset - state.line_start + 1;
-    f.found_length = found.size();
-    std::memcpy(f.found, found.data(), found.size());
+    f.offset = word_offset;
+    f.line = line;
+    f.column = word_offset - line_start + 1;
+    f.found_length = std::min(found.size(), max_typed_word + 1);
+    std::memcpy(f.found, found.data(), f.found_length);
     f.kind = fault_kind::unknown_word;
     state.fault = f;
   }
 
-  // Ends the word held in the state; false where it is no word.
-  bool end_word() {
-    const std::string_view found(state.word, state.word_length);
-    const typed_word* w = find_typed_word(found);
+  // Ends a word, `w` the one found is or nullptr; false where it is none.
+  bool end_word(const typed_word* w, std::string_view found,
+                std::uint64_t word_offset) {
     if (w == nullptr) {
-      fault(found);
+      fault(found, word_offset);
       return false;
     }
     // Blanks or a hyphen that waited touch this word: they were separators.
-    state.hyphen_held = false;
-    state.blank_count = 0;
+    hyphen_held = false;
+    blank_count = 0;
     *out++ = typed_word_value(*w, found[0]);
-    state.word_length = 0;
-    state.after_word = true;
-    state.right_after_word = true;
+    after_word = true;
+    right_after_word = true;
     return true;
   }
 
-  // A byte at a time: each decides what happens to the word or the blanks
-  // before it, and only those wait.
-  bool decode(const char* begin, const char* end) {
-    for (const char* at = begin; at != end; ++at) {
+  // Goes on with a word that the last block ended inside, a byte at a time;
+  // returns where the rest of the block starts, or nullptr on a fault.
+  const char* finish_held_word(const char* at, const char* end) {
+    for (; at != end; ++at) {
+      const char c = *at;
+      const bool x_hyphen =
+          c == '-' && state.word_length == 1 && fold(state.word[0]) == 'x';
+      if (!is_letter(c) && !x_hyphen) {
+        const std::size_t length = state.word_length;
+        state.word_length = 0;
+        const std::string_view found(state.word, length);
+        return end_word(find_typed_word(found), found, state.word_offset)
+                   ? at
+                   : nullptr;
+      }
+      if (state.word_length == max_typed_word) {
+        char found[max_typed_word + 1];
+        std::memcpy(found, state.word, max_typed_word);
+        found[max_typed_word] = c;
+        fault({found, sizeof found}, state.word_offset);
+        return nullptr;
+      }
+      state.word[state.word_length++] = c;
+    }
+    return at;
+  }
+
+  // Each byte or run of letters decides what happens to the blanks or the
+  // hyphen before it, and only those wait.
+  bool decode(const char* at, const char* end) {
+    if (state.word_length != 0) {
+      at = finish_held_word(at, end);
+      if (at == nullptr) {
+        return false;
+      }
+    }
+    while (at != end) {
       const char c = *at;
       const byte_kind kind = kinds[static_cast<unsigned char>(c)];
-      if (state.word_length != 0) {
-        const bool x_hyphen = kind == byte_kind::hyphen &&
-                              state.word_length == 1 &&
-                              fold(state.word[0]) == 'x';
-        if (kind == byte_kind::letter || x_hyphen) {
-          if (state.word_length == max_typed_word) {
-            char found[max_typed_word + 1];
-            std::memcpy(found, state.word, max_typed_word);
-            found[max_typed_word] = c;
-            fault({found, sizeof found});
+      switch (kind) {
+        case byte_kind::letter: {
+          // The run of letters, its key made on the way.
+          word_key key{};
+          const char* word_end = at;
+          do {
+            const auto i = static_cast<std::size_t>(word_end - at);
+            if (i < 16) {
+              add_to_key(key, i, *word_end);
+            }
+            ++word_end;
+          } while (word_end != end && is_letter(*word_end));
+          // X-ray: a hyphen after a lone x, and the letters after it.
+          if (word_end == at + 1 && fold(c) == 'x' && word_end != end &&
+              *word_end == '-') {
+            key = key_of({at, 2});
+            for (++word_end; word_end != end && is_letter(*word_end);
+                 ++word_end) {
+              const auto i = static_cast<std::size_t>(word_end - at);
+              if (i < 16) {
+                add_to_key(key, i, *word_end);
+              }
+            }
+          }
+          const auto length = static_cast<std::size_t>(word_end - at);
+          if (length > max_typed_word) {
+            fault({at, length}, offset_of(at));
             return false;
           }
-          state.word[state.word_length++] = c;
+          keeping_blanks = false;
+          if (word_end == end) {
+            // It may go on in the next block.
+            std::memcpy(state.word, at, length);
+            state.word_length = length;
+            state.word_offset = offset_of(at);
+            return true;
+          }
+          if (!end_word(find_typed_key(c, length, key), {at, length},
+                        offset_of(at))) {
+            return false;
+          }
+          at = word_end;
           continue;
         }
-        if (!end_word()) {
-          return false;
-        }
-      }
-      switch (kind) {
-        case byte_kind::letter:
-          state.word[0] = c;
-          state.word_length = 1;
-          state.word_offset = state.offset + static_cast<std::uint64_t>(at - begin);
-          state.keeping_blanks = false;
-          break;
         case byte_kind::blank:
-          if (state.hyphen_held) {
+          if (hyphen_held) {
             keep_held();
-            state.after_word = false;
+            after_word = false;
           }
-          state.right_after_word = false;
-          if (state.after_word) {
+          right_after_word = false;
+          if (after_word) {
             break;
           }
-          if (state.keeping_blanks) {
+          if (keeping_blanks) {
             *out++ = c;
-          } else if (state.blank_count == max_held_blanks) {
+          } else if (blank_count == max_held_blanks) {
             keep_held();
             *out++ = c;
-            state.keeping_blanks = true;
+            keeping_blanks = true;
           } else {
-            state.blanks[state.blank_count++] = c;
+            state.blanks[blank_count++] = c;
           }
           break;
         case byte_kind::hyphen:
-          if (state.right_after_word) {
-            state.hyphen_held = true;
-            state.after_word = false;
-            state.right_after_word = false;
+          if (right_after_word) {
+            hyphen_held = true;
+            after_word = false;
+            right_after_word = false;
             break;
           }
           [[fallthrough]];
         default:
           keep_held();
-          state.keeping_blanks = false;
-          state.after_word = false;
-          state.right_after_word = false;
+          keeping_blanks = false;
+          after_word = false;
+          right_after_word = false;
           *out++ = c;
           if (kind == byte_kind::line_end) {
-            ++state.line;
-            state.line_start =
-                state.offset + static_cast<std::uint64_t>(at - begin) + 1;
+            ++line;
+            line_start = offset_of(at) + 1;
           }
           break;
       }
+      ++at;
     }
     return true;
   }
@@ -159,8 +238,9 @@ std::size_t unspell_lenient_block(std::span<const char> in,
   if (state.fault) {
     return 0;
   }
-  typed_decoder d{state, out.data()};
+  typed_decoder d{state, out.data(), state.offset, in.data()};
   d.decode(in.data(), in.data() + in.size());
+  d.save();
   state.offset += in.size();
   return static_cast<std::size_t>(d.out - out.data());
 }
@@ -170,10 +250,15 @@ std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
   if (state.fault) {
     return 0;
   }
-  typed_decoder d{state, out.data()};
-  if (state.word_length == 0 || d.end_word()) {
+  typed_decoder d{state, out.data(), state.offset, nullptr};
+  const std::size_t length = state.word_length;
+  state.word_length = 0;
+  const std::string_view found(state.word, length);
+  if (length == 0 ||
+      d.end_word(find_typed_word(found), found, state.word_offset)) {
     d.keep_held();
   }
+  d.save();
   return static_cast<std::size_t>(d.out - out.data());
 }
 
