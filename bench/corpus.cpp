@@ -46,12 +46,12 @@ constexpr std::string_view names[] = {
 constexpr std::string_view stops[] = {".", ".", ".", "?", "!"};
 
 constexpr std::string_view typed_words[] = {
-    "alpha", "bravo",  "charlie", "delta",   "echo",    "foxtrot", "golf",
-    "hotel", "india",  "juliett", "kilo",    "lima",    "mike",    "november",
-    "oscar", "papa",   "quebec",  "romeo",   "sierra",  "tango",   "uniform",
-    "victor", "whisky", "x-ray",  "yankee",  "zulu",    "zero",    "one",
-    "two",   "three",  "four",    "five",    "six",     "seven",   "eight",
-    "niner", "alfa",   "tree",    "fife",    "ait",
+    "alpha",  "bravo",  "charlie", "delta",  "echo",   "foxtrot", "golf",
+    "hotel",  "india",  "juliett", "kilo",   "lima",   "mike",    "november",
+    "oscar",  "papa",   "quebec",  "romeo",  "sierra", "tango",   "uniform",
+    "victor", "whisky", "x-ray",   "yankee", "zulu",   "zero",    "one",
+    "two",    "three",  "four",    "five",   "six",    "seven",   "eight",
+    "niner",  "alfa",   "tree",    "fife",   "ait",
 };
 
 std::string typed(std::size_t size, std::mt19937& random) {

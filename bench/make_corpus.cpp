@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
   const auto kind =
       argc == 3 ? radiospell::bench::corpus_named(argv[1]) : std::nullopt;
   if (!kind) {
-    static_cast<void>(
-        std::fputs("usage: make_corpus english|binary|worst|typed SIZE\n", stderr));
+    static_cast<void>(std::fputs(
+        "usage: make_corpus english|binary|worst|typed SIZE\n", stderr));
     return 2;
   }
   const std::string text = radiospell::bench::make_corpus(

@@ -34,7 +34,8 @@ bool same(const radiospell::unspelled& a, const radiospell::unspelled& b) {
   return !a.fault ||
          (a.fault->offset == b.fault->offset &&
           a.fault->line == b.fault->line &&
-          a.fault->column == b.fault->column && a.fault->kind == b.fault->kind &&
+          a.fault->column == b.fault->column &&
+          a.fault->kind == b.fault->kind &&
           std::string_view(a.fault->found, a.fault->found_length) ==
               std::string_view(b.fault->found, b.fault->found_length));
 }
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   const std::string_view text = input;
 
-  const radiospell::unspelled expected = radiospell::unspell_lenient_plain(text);
+  const radiospell::unspelled expected =
+      radiospell::unspell_lenient_plain(text);
   check(same(radiospell::unspell_lenient(text), expected));
   check(same(lenient_in_pieces(text, cuts), expected));
   if (expected.fault) {

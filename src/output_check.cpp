@@ -7,10 +7,10 @@ namespace radiospell {
 
 void output_too_small(const char* function, std::size_t given,
                       std::size_t needed) {
-  static_cast<void>(std::fprintf(
-      stderr, "radiospell::%s: output of %llu bytes, needs %llu\n", function,
-      static_cast<unsigned long long>(given),
-      static_cast<unsigned long long>(needed)));
+  static_cast<void>(
+      std::fprintf(stderr, "radiospell::%s: output of %llu bytes, needs %llu\n",
+                   function, static_cast<unsigned long long>(given),
+                   static_cast<unsigned long long>(needed)));
   std::abort();
 }
 

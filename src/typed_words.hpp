@@ -20,24 +20,63 @@ struct typed_word {
 
 inline constexpr typed_word typed_words[] = {
     // The code words, as radiospell writes them.
-    {"Alpha", 'A'}, {"Bravo", 'B'}, {"Charlie", 'C'}, {"Delta", 'D'},
-    {"Echo", 'E'}, {"Foxtrot", 'F'}, {"Golf", 'G'}, {"Hotel", 'H'},
-    {"India", 'I'}, {"Juliet", 'J'}, {"Kilo", 'K'}, {"Lima", 'L'},
-    {"Mike", 'M'}, {"November", 'N'}, {"Oscar", 'O'}, {"Papa", 'P'},
-    {"Quebec", 'Q'}, {"Romeo", 'R'}, {"Sierra", 'S'}, {"Tango", 'T'},
-    {"Uniform", 'U'}, {"Victor", 'V'}, {"Whiskey", 'W'}, {"X-ray", 'X'},
-    {"Yankee", 'Y'}, {"Zulu", 'Z'},
+    {"Alpha", 'A'},
+    {"Bravo", 'B'},
+    {"Charlie", 'C'},
+    {"Delta", 'D'},
+    {"Echo", 'E'},
+    {"Foxtrot", 'F'},
+    {"Golf", 'G'},
+    {"Hotel", 'H'},
+    {"India", 'I'},
+    {"Juliet", 'J'},
+    {"Kilo", 'K'},
+    {"Lima", 'L'},
+    {"Mike", 'M'},
+    {"November", 'N'},
+    {"Oscar", 'O'},
+    {"Papa", 'P'},
+    {"Quebec", 'Q'},
+    {"Romeo", 'R'},
+    {"Sierra", 'S'},
+    {"Tango", 'T'},
+    {"Uniform", 'U'},
+    {"Victor", 'V'},
+    {"Whiskey", 'W'},
+    {"X-ray", 'X'},
+    {"Yankee", 'Y'},
+    {"Zulu", 'Z'},
     // The published spellings.
-    {"Alfa", 'A'}, {"Juliett", 'J'}, {"Xray", 'X'}, {"Whisky", 'W'},
+    {"Alfa", 'A'},
+    {"Juliett", 'J'},
+    {"Xray", 'X'},
+    {"Whisky", 'W'},
     // The digits, and their radiotelephony pronunciations.
-    {"Zero", '0'}, {"One", '1'}, {"Two", '2'}, {"Three", '3'}, {"Four", '4'},
-    {"Five", '5'}, {"Six", '6'}, {"Seven", '7'}, {"Eight", '8'},
-    {"Nine", '9'}, {"Tree", '3'}, {"Fower", '4'}, {"Fife", '5'},
-    {"Ait", '8'}, {"Niner", '9'},
+    {"Zero", '0'},
+    {"One", '1'},
+    {"Two", '2'},
+    {"Three", '3'},
+    {"Four", '4'},
+    {"Five", '5'},
+    {"Six", '6'},
+    {"Seven", '7'},
+    {"Eight", '8'},
+    {"Nine", '9'},
+    {"Tree", '3'},
+    {"Fower", '4'},
+    {"Fife", '5'},
+    {"Ait", '8'},
+    {"Niner", '9'},
     // The maritime figure words.
-    {"Nadazero", '0'}, {"Unaone", '1'}, {"Bissotwo", '2'},
-    {"Terrathree", '3'}, {"Kartefour", '4'}, {"Pantafive", '5'},
-    {"Soxisix", '6'}, {"Setteseven", '7'}, {"Oktoeight", '8'},
+    {"Nadazero", '0'},
+    {"Unaone", '1'},
+    {"Bissotwo", '2'},
+    {"Terrathree", '3'},
+    {"Kartefour", '4'},
+    {"Pantafive", '5'},
+    {"Soxisix", '6'},
+    {"Setteseven", '7'},
+    {"Oktoeight", '8'},
     {"Novenine", '9'},
 };
 
@@ -68,7 +107,8 @@ struct word_key {
   friend constexpr bool operator==(word_key, word_key) = default;
 };
 
-// OR 0x20 lowers a letter and leaves the hyphen as it is. Adds the byte at index i of a word to its key.
+// OR 0x20 lowers a letter and leaves the hyphen as it is. Adds the byte at
+// index i of a word to its key.
 constexpr void add_to_key(word_key& key, std::size_t i, char byte) {
   const std::uint64_t folded = static_cast<unsigned char>(byte) | 0x20U;
   (i < 8 ? key.low : key.high) |= folded << (8 * (i % 8));
@@ -89,13 +129,15 @@ struct word_bucket {
   const typed_word* words[3];
   std::size_t count;
 };
-using word_buckets = std::array<std::array<word_bucket, max_typed_word + 1>, 26>;
+using word_buckets =
+    std::array<std::array<word_bucket, max_typed_word + 1>, 26>;
 
 constexpr word_buckets make_word_buckets() {
   word_buckets buckets{};
   for (const typed_word& w : typed_words) {
-    word_bucket& b = buckets[static_cast<std::size_t>(
-        fold(w.spelling[0]) - 'a')][w.spelling.size()];
+    word_bucket& b =
+        buckets[static_cast<std::size_t>(fold(w.spelling[0]) - 'a')]
+               [w.spelling.size()];
     b.keys[b.count] = key_of(w.spelling);
     b.words[b.count++] = &w;  // past three, no constant expression
   }

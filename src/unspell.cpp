@@ -149,11 +149,11 @@ void record_fault(unspell_state& state, std::string_view found,
   // memcmp and memchr rather than string_view's own calls, which bring
   // the C++ runtime into an unoptimized build.
   const std::size_t word = r.length - 1U;  // without its space
-  const bool whole_word = found.size() >= word &&
-                          std::memcmp(r.bytes, found.data(), word) == 0;
+  const bool whole_word =
+      found.size() >= word && std::memcmp(r.bytes, found.data(), word) == 0;
   fault.cut_short = ended && found.size() < r.length &&
                     std::memcmp(r.bytes, found.data(), found.size()) == 0;
-  fault.kind = whole_word         ? fault_kind::no_space
+  fault.kind = whole_word        ? fault_kind::no_space
                : fault.cut_short ? fault_kind::cut_short
                                  : fault_kind::not_a_code_word;
   const void* space = std::memchr(found.data(), ' ', found.size());

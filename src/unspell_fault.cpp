@@ -92,8 +92,8 @@ fault_description describe(const unspell_fault& fault) {
       if (near == nullptr) {
         static_cast<void>(
             std::snprintf(d.text, sizeof d.text,
-                          "line %llu, column %llu: %s is not a code word",
-                          line, column, found));
+                          "line %llu, column %llu: %s is not a code word", line,
+                          column, found));
       } else {
         static_cast<void>(std::snprintf(
             d.text, sizeof d.text,

@@ -13,16 +13,16 @@ namespace {
 enum class byte_kind : unsigned char { other, letter, blank, hyphen, line_end };
 
 constexpr std::array<byte_kind, 256> make_kinds() {
-  std::array<byte_kind, 256> kinds{};
+  std::array<byte_kind, 256> table{};
   for (int c = 0; c < 256; ++c) {
-    kinds[static_cast<std::size_t>(c)] = is_ascii_letter(c) ? byte_kind::letter
+    table[static_cast<std::size_t>(c)] = is_ascii_letter(c) ? byte_kind::letter
                                          : c == ' ' || c == '\t'
                                              ? byte_kind::blank
                                          : c == '-'  ? byte_kind::hyphen
                                          : c == '\n' ? byte_kind::line_end
                                                      : byte_kind::other;
   }
-  return kinds;
+  return table;
 }
 
 constexpr std::array<byte_kind, 256> kinds = make_kinds();
@@ -231,8 +231,8 @@ struct typed_decoder {
 
 }  // namespace
 
-std::size_t unspell_lenient_block(std::span<const char> in,
-                                  std::span<char> out, lenient_state& state) {
+std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
+                                  lenient_state& state) {
   check_output("unspell_lenient_block", out.size(),
                lenient_capacity(in.size()));
   if (state.fault) {

@@ -17,7 +17,9 @@ struct piece {
   std::size_t offset;
 };
 
-bool is_letter(char c) { return is_ascii_letter(static_cast<unsigned char>(c)); }
+bool is_letter(char c) {
+  return is_ascii_letter(static_cast<unsigned char>(c));
+}
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<piece> pieces_of(std::string_view text) {

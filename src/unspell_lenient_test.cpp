@@ -77,17 +77,25 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"x-ray -romeo ", "x-r"},
       // Faults: what came before is decoded, and a hint where one word is
       // one edit away.
-      {"Delta Alfx Bravo", R"(D|line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
-      {"One Tw", R"(1|line 1, column 5: "Tw" is not a code word; did you mean "Two"?)"},
-      {"Nin", R"(|line 1, column 1: "Nin" is not a code word; did you mean "Nine"?)"},
+      {"Delta Alfx Bravo",
+       R"(D|line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {"One Tw",
+       R"(1|line 1, column 5: "Tw" is not a code word; did you mean "Two"?)"},
+      {"Nin",
+       R"(|line 1, column 1: "Nin" is not a code word; did you mean "Nine"?)"},
       {"Fie", R"(|line 1, column 1: "Fie" is not a code word)"},
       {"\n\nxyz", "\n\n|line 3, column 1: \"xyz\" is not a code word"},
-      {"1  Alfx", R"(1  |line 1, column 4: "Alfx" is not a code word; did you mean "Alfa"?)"},
-      {"Alpha-Alfx", R"(A-|line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
-      {"x-rays", R"(|line 1, column 1: "x-rays" is not a code word; did you mean "X-ray"?)"},
+      {"1  Alfx",
+       R"(1  |line 1, column 4: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {"Alpha-Alfx",
+       R"(A-|line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
+      {"x-rays",
+       R"(|line 1, column 1: "x-rays" is not a code word; did you mean "X-ray"?)"},
       {"X-5", R"(|line 1, column 1: "X-" is not a code word)"},
-      {"Supercalifragilistic", R"(|line 1, column 1: "Supercalifr" is not a code word)"},
-      {"Terrathreee", R"(|line 1, column 1: "Terrathreee" is not a code word; did you mean "Terrathree"?)"},
+      {"Supercalifragilistic",
+       R"(|line 1, column 1: "Supercalifr" is not a code word)"},
+      {"Terrathreee",
+       R"(|line 1, column 1: "Terrathreee" is not a code word; did you mean "Terrathree"?)"},
   };
   std::mt19937 random(15);
   for (const auto& c : cases) {
@@ -132,10 +140,23 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
 // changed at random: the streaming decoder, however cut, against the plain
 // one.
 TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
-  const std::string pieces[] = {
-      "Alpha", "x-ray", "X-Ray", "niner", "Fife", "Terrathree", "alfa",
-      " ",     "  ",    "\t",    "-",     "\n",   "\r\n",       "7",
-      "x",     "x-",    std::string(70, ' ')};
+  const std::string pieces[] = {"Alpha",
+                                "x-ray",
+                                "X-Ray",
+                                "niner",
+                                "Fife",
+                                "Terrathree",
+                                "alfa",
+                                " ",
+                                "  ",
+                                "\t",
+                                "-",
+                                "\n",
+                                "\r\n",
+                                "7",
+                                "x",
+                                "x-",
+                                std::string(70, ' ')};
   std::mt19937 random(17);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   for (int round = 0; round < 2000; ++round) {

@@ -48,11 +48,10 @@ testing::AssertionResult same_as_whole(const unspelled& cut,
     return testing::AssertionFailure() << "text differs";
   }
   if (!cut.fault || !whole.fault) {
-    return cut.fault || whole.fault
-               ? testing::AssertionFailure() << describe_result(cut)
-                                             << " against "
-                                             << describe_result(whole)
-               : testing::AssertionSuccess();
+    return cut.fault || whole.fault ? testing::AssertionFailure()
+                                          << describe_result(cut) << " against "
+                                          << describe_result(whole)
+                                    : testing::AssertionSuccess();
   }
   const unspell_fault& a = *cut.fault;
   const unspell_fault& b = *whole.fault;
@@ -216,11 +215,14 @@ TEST(unspell_block, reports_a_fault_before_the_word_ends) {
     std::vector<std::string> blocks;
     std::string decoded, message;
   } cases[] = {
-      {{"Alfa\n"}, "",
+      {{"Alfa\n"},
+       "",
        R"(line 1, column 1: "Alfa\x0A" is not a code word; expected "Alpha ")"},
-      {{"Hotel india  1 Nov", "x"}, "Hi 1 ",
+      {{"Hotel india  1 Nov", "x"},
+       "Hi 1 ",
        R"(line 1, column 16: "Novx" is not a code word; expected "November ")"},
-      {{"Xr"}, "",
+      {{"Xr"},
+       "",
        R"(line 1, column 1: "Xr" is not a code word; expected "X-ray ")"},
   };
   for (const auto& c : cases) {
@@ -286,7 +288,7 @@ TEST(describe, tells_each_fault_on_one_line) {
       {fault_of(fault_kind::cut_short, longest_found, most, most),
        "line 18446744073709551615, column 18446744073709551615: the input "
        "ends inside \"N" +
-           escaped + "\"; expected \"November \""},
+           escaped + R"("; expected "November ")"},
       {fault_of(fault_kind::unknown_word, "Terrathreee", most, most),
        "line 18446744073709551615, column 18446744073709551615: "
        "\"Terrathreee\" is not a code word; did you mean \"Terrathree\"?"},

@@ -51,6 +51,7 @@ std::size_t spell_block(std::span<const char> in, char (&out)[n]) {
 // converts to it, but an array does not, so that arrays take the form above.
 struct unchecked_output {
   char* data;
+  // cppcheck-suppress noExplicitConstructor
   unchecked_output(char* out) : data(out) {}  // NOLINT(*-explicit-*)
 };
 [[deprecated("pass the output as a std::span<char>")]] std::size_t spell_block(

@@ -76,15 +76,15 @@ constexpr std::size_t unspelled_capacity(std::size_t n) {
 }
 
 // Decodes the next block of a stream that radiospell spelled into `out`,
-// which needs room for unspelled_capacity(in.size()) bytes, and returns the length of the decoded text, which starts
-// at out[0]. Every code word followed by its space, exactly as radiospell
-// writes it ("Alpha ", "x-ray "), becomes its first letter; every other
-// byte that is not a letter is copied. A word cut by the end of the block
-// is held in `state` and finished by the next block, as long as it is still
-// the start of its code word. A letter that does not begin such a word sets
-// state.fault as soon as the bytes at hand show it: what came before that
-// word is decoded, and nothing after it, in this call or any later one.
-// A smaller `out` ends the program with a message on standard error
+// which needs room for unspelled_capacity(in.size()) bytes, and returns the
+// length of the decoded text, which starts at out[0]. Every code word followed
+// by its space, exactly as radiospell writes it ("Alpha ", "x-ray "), becomes
+// its first letter; every other byte that is not a letter is copied. A word cut
+// by the end of the block is held in `state` and finished by the next block, as
+// long as it is still the start of its code word. A letter that does not begin
+// such a word sets state.fault as soon as the bytes at hand show it: what came
+// before that word is decoded, and nothing after it, in this call or any later
+// one. A smaller `out` ends the program with a message on standard error
 // (std::abort), before a byte is written, as spell_block does.
 std::size_t unspell_block(std::span<const char> in, std::span<char> out,
                           unspell_state& state);
@@ -131,8 +131,8 @@ struct lenient_state {
   // Spaces and tabs waiting for what follows them.
   char blanks[max_held_blanks] = {};
   std::size_t blank_count = 0;
-  bool keeping_blanks = false;  // the run went past max_held_blanks
-  bool after_word = false;      // a word ended here, or its blanks
+  bool keeping_blanks = false;    // the run went past max_held_blanks
+  bool after_word = false;        // a word ended here, or its blanks
   bool right_after_word = false;  // a word ended at the last byte
   bool hyphen_held = false;       // a hyphen right after a word
   std::optional<unspell_fault> fault;
@@ -153,8 +153,8 @@ constexpr std::size_t lenient_capacity(std::size_t n) {
 // of the block wait in `state`. A run of letters that is no word sets
 // state.fault, at once where it is longer than any word: what came before
 // it is decoded, and nothing after it.
-std::size_t unspell_lenient_block(std::span<const char> in,
-                                  std::span<char> out, lenient_state& state);
+std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
+                                  lenient_state& state);
 
 // Ends a stream of typed text: a word still held is decoded or sets
 // state.fault, and bytes that waited are written, into `out` of
