@@ -73,7 +73,10 @@ std::string typed(std::size_t size, std::mt19937& random) {
     text += word;
     text += count % 8 == 0 ? '\n' : ' ';
   }
+  // Whole words only, padded with spaces, so that all of it decodes.
   text.resize(size);
+  const std::size_t last = text.find_last_of(" \n");
+  text.replace(last + 1, std::string::npos, size - last - 1, ' ');
   return text;
 }
 
