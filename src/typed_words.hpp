@@ -107,17 +107,12 @@ struct word_key {
   friend constexpr bool operator==(word_key, word_key) = default;
 };
 
-// OR 0x20 lowers a letter and leaves the hyphen as it is. Adds the byte at
-// index i of a word to its key.
-constexpr void add_to_key(word_key& key, std::size_t i, char byte) {
-  const std::uint64_t folded = static_cast<unsigned char>(byte) | 0x20U;
-  (i < 8 ? key.low : key.high) |= folded << (8 * (i % 8));
-}
-
 constexpr word_key key_of(std::string_view word) {
   word_key key{};
   for (std::size_t i = 0; i < word.size() && i < 16; ++i) {
-    add_to_key(key, i, word[i]);
+    // OR 0x20 lowers a letter and leaves the hyphen as it is.
+    const std::uint64_t folded = static_cast<unsigned char>(word[i]) | 0x20U;
+    (i < 8 ? key.low : key.high) |= folded << (8 * (i % 8));
   }
   return key;
 }
@@ -146,27 +141,21 @@ constexpr word_buckets make_word_buckets() {
 
 inline constexpr word_buckets typed_word_buckets = make_word_buckets();
 
-// The word of `length` letters, the first of them `first`, whose key is
-// `key`, or nullptr.
-constexpr const typed_word* find_typed_key(char first, std::size_t length,
-                                           word_key key) {
-  if (length == 0 || length > max_typed_word) {
+// The word that `found`, a run of letters, is, or nullptr.
+constexpr const typed_word* find_typed_word(std::string_view found) {
+  if (found.empty() || found.size() > max_typed_word) {
     return nullptr;
   }
   const word_bucket& b =
-      typed_word_buckets[static_cast<std::size_t>(fold(first) - 'a')][length];
+      typed_word_buckets[static_cast<std::size_t>(fold(found[0]) - 'a')]
+                        [found.size()];
+  const word_key key = key_of(found);
   for (std::size_t i = 0; i < b.count; ++i) {
     if (b.keys[i] == key) {
       return b.words[i];
     }
   }
   return nullptr;
-}
-
-// The word that `found`, a run of letters, is, or nullptr.
-constexpr const typed_word* find_typed_word(std::string_view found) {
-  return found.empty() ? nullptr
-                       : find_typed_key(found[0], found.size(), key_of(found));
 }
 
 // What a word found becomes: its digit, or its letter in the case of the

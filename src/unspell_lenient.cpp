@@ -142,26 +142,16 @@ struct typed_decoder {
       const byte_kind kind = kinds[static_cast<unsigned char>(c)];
       switch (kind) {
         case byte_kind::letter: {
-          // The run of letters, its key made on the way.
-          word_key key{};
-          const char* word_end = at;
-          do {
-            const auto i = static_cast<std::size_t>(word_end - at);
-            if (i < 16) {
-              add_to_key(key, i, *word_end);
-            }
+          const char* word_end = at + 1;
+          while (word_end != end && is_letter(*word_end)) {
             ++word_end;
-          } while (word_end != end && is_letter(*word_end));
+          }
           // X-ray: a hyphen after a lone x, and the letters after it.
           if (word_end == at + 1 && fold(c) == 'x' && word_end != end &&
               *word_end == '-') {
-            key = key_of({at, 2});
-            for (++word_end; word_end != end && is_letter(*word_end);
-                 ++word_end) {
-              const auto i = static_cast<std::size_t>(word_end - at);
-              if (i < 16) {
-                add_to_key(key, i, *word_end);
-              }
+            ++word_end;
+            while (word_end != end && is_letter(*word_end)) {
+              ++word_end;
             }
           }
           const auto length = static_cast<std::size_t>(word_end - at);
@@ -177,8 +167,8 @@ struct typed_decoder {
             state.word_offset = offset_of(at);
             return true;
           }
-          if (!end_word(find_typed_key(c, length, key), {at, length},
-                        offset_of(at))) {
+          const std::string_view found(at, length);
+          if (!end_word(find_typed_word(found), found, offset_of(at))) {
             return false;
           }
           at = word_end;
