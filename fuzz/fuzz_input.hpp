@@ -1,6 +1,7 @@
 #ifndef RADIOSPELL_FUZZ_INPUT_HPP
 #define RADIOSPELL_FUZZ_INPUT_HPP
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -27,6 +28,22 @@ inline std::vector<std::uint16_t> take_cuts(std::string_view& input) {
     points.push_back(point);
   }
   return points;
+}
+
+// The pieces of text between the cut points, each given in per mille of
+// its length.
+inline std::vector<std::string_view> pieces_between(
+    std::string_view text, const std::vector<std::size_t>& cuts) {
+  std::vector<std::size_t> points{0, text.size()};
+  for (const std::size_t cut : cuts) {
+    points.push_back(text.size() * cut / 1000);
+  }
+  std::sort(points.begin(), points.end());
+  std::vector<std::string_view> pieces;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    pieces.push_back(text.substr(points[i], points[i + 1] - points[i]));
+  }
+  return pieces;
 }
 
 #endif

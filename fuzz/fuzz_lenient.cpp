@@ -45,16 +45,9 @@ bool same(const radiospell::unspelled& a, const radiospell::unspelled& b) {
 // store past it is caught by AddressSanitizer.
 radiospell::unspelled lenient_in_pieces(std::string_view text,
                                         const std::vector<std::size_t>& cuts) {
-  std::vector<std::size_t> points{0, text.size()};
-  for (const std::size_t cut : cuts) {
-    points.push_back(text.size() * cut / 1000);
-  }
-  std::sort(points.begin(), points.end());
   radiospell::unspelled result;
   radiospell::lenient_state state;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const std::string_view piece =
-        text.substr(points[i], points[i + 1] - points[i]);
+  for (const std::string_view piece : pieces_between(text, cuts)) {
     std::vector<char> in(piece.begin(), piece.end());
     std::vector<char> out(radiospell::lenient_capacity(in.size()));
     result.text.append(out.data(),

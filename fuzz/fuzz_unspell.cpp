@@ -7,7 +7,6 @@
 // Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
 // give the cut points; the rest is the text.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -48,16 +47,9 @@ bool same(const std::optional<radiospell::unspell_fault>& cut,
 // store past it is caught by AddressSanitizer.
 radiospell::unspelled unspell_in_pieces(std::string_view text,
                                         const std::vector<std::size_t>& cuts) {
-  std::vector<std::size_t> points{0, text.size()};
-  for (const std::size_t cut : cuts) {
-    points.push_back(text.size() * cut / 1000);
-  }
-  std::sort(points.begin(), points.end());
   radiospell::unspelled result;
   radiospell::unspell_state state;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const std::string_view piece =
-        text.substr(points[i], points[i + 1] - points[i]);
+  for (const std::string_view piece : pieces_between(text, cuts)) {
     std::vector<char> in(piece.begin(), piece.end());
     std::vector<char> out(radiospell::unspelled_capacity(in.size()));
     result.text.append(out.data(), radiospell::unspell_block(in, out, state));
