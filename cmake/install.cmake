@@ -5,6 +5,11 @@
 include(CMakePackageConfigHelpers)
 include(cmake/documents.cmake)
 
+# The web build installs only the page, from web/.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 set(programs radiospell unradiospell)
 if(WIN32)
   # The Windows archive holds the programs and the documents side by side,

@@ -15,7 +15,14 @@ file(WRITE ${source_date_file}
   "set(ENV{SOURCE_DATE_EPOCH} ${RADIOSPELL_SOURCE_DATE_EPOCH})\n")
 set(CPACK_PROJECT_CONFIG_FILE ${source_date_file})
 
-if(WIN32)
+if(EMSCRIPTEN)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_COMPONENTS_ALL web)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_PACKAGE_FILE_NAME radiospell-${PROJECT_VERSION}-web)
+  set(CPACK_ARCHIVE_WEB_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
+elseif(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_COMPONENTS_ALL runtime)
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
@@ -62,7 +69,7 @@ static C++20 library, with its headers, a CMake package for
 find_package(radiospell) and a pkg-config file.")
 endif()
 
-if(NOT WIN32)
+if(NOT WIN32 AND NOT EMSCRIPTEN)
   # CPack writes no Multi-Arch field: it is added to each package after.
   # The library's files lie in the multiarch directories or are the same
   # on every machine, so its packages for several can be installed at

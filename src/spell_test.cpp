@@ -117,6 +117,8 @@ TEST(spell_block, keeps_the_pointer_form_of_1_0) {
   EXPECT_EQ(std::string(out, length), "Hotel india !");
 }
 
+// Where death tests run: not in WebAssembly, which has no processes.
+#if GTEST_HAS_DEATH_TEST
 // Too small an output ends the program before a byte is written past it,
 // in every build: a span, and an array, which must not take the unchecked
 // pointer form.
@@ -126,6 +128,7 @@ TEST(spell_block_death, refuses_too_small_an_output) {
   char array[4];
   EXPECT_DEATH(spell_block({"Hello", 5}, array), "output of 4 bytes, needs 61");
 }
+#endif
 
 // The checks at the limit take sizes, never buffers of those sizes, so they
 // run on 32-bit targets too, where the limit is about 477 MB.

@@ -1,7 +1,6 @@
 #ifndef RADIOSPELL_SPELLED_ROWS_HPP
 #define RADIOSPELL_SPELLED_ROWS_HPP
 
-#include <algorithm>
 #include <array>
 
 #include "radiospell/code_words.hpp"
@@ -34,8 +33,16 @@ constexpr std::array<row, 256> make_rows() {
 
 constexpr std::array<row, 256> rows = make_rows();
 
-static_assert(std::ranges::max(rows, {}, &row::length).length ==
-              max_spelled_length);
+// A loop, not std::ranges::max, which emscripten's libc++ lacks.
+constexpr std::size_t longest_row() {
+  std::size_t longest = 0;
+  for (const row& r : rows) {
+    longest = r.length > longest ? r.length : longest;
+  }
+  return longest;
+}
+
+static_assert(longest_row() == max_spelled_length);
 static_assert(sizeof(row) <= spell_slack);
 
 inline const row& row_of(char byte) {

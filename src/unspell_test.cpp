@@ -298,6 +298,8 @@ TEST(describe, tells_each_fault_on_one_line) {
   }
 }
 
+// Where death tests run: not in WebAssembly, which has no processes.
+#if GTEST_HAS_DEATH_TEST
 TEST(unspell_block_death, refuses_too_small_an_output) {
   unspell_state exact;
   char out[4];
@@ -309,6 +311,7 @@ TEST(unspell_block_death, refuses_too_small_an_output) {
   EXPECT_DEATH(unspell_lenient_finish(lenient, out),
                "unspell_lenient_finish: output of 4 bytes, needs 66");
 }
+#endif
 
 TEST(unspelled_capacity, never_wraps) {
   EXPECT_EQ(unspelled_capacity(0), unspell_slack);

@@ -1,21 +1,26 @@
 #!/bin/sh
-# Builds the Debian packages and the Windows archive twice, from two copies
-# of the source in different folders, and checks that they come out byte
-# for byte the same.
+# Builds the Debian packages, the Windows archive and the page's archive
+# twice, from two copies of the source in different folders, and checks
+# that they come out byte for byte the same.
 # Usage: reproducible_test.sh SOURCE_DIR VERSION
 set -eu
 source=$1 version=$2
+# Debian's emscripten runs its optimizer with Debian's node modules.
+NODE_PATH=/usr/share/nodejs
+export NODE_PATH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for copy in first second-in-another-folder; do
   mkdir -p "$work/$copy/source"
-  tar -C "$source" --exclude=./build -cf - . | tar -C "$work/$copy/source" -xf -
-  for target in linux windows; do
-    options=
-    [ $target = linux ] ||
-      options=-DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/mingw-i686.cmake"
+  tar -C "$source" --exclude=./build --exclude=./web/node_modules -cf - . | tar -C "$work/$copy/source" -xf -
+  for target in linux windows web; do
+    case $target in
+    linux) options= ;;
+    windows) options=-DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/mingw-i686.cmake" ;;
+    web) options=-DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/web.cmake" ;;
+    esac
     build=$work/$copy/$target
     # shellcheck disable=SC2086
     cmake -S "$work/$copy/source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -27,7 +32,7 @@ done
 
 arch=$(dpkg --print-architecture)
 for file in radiospell_${version}_$arch.deb libradiospell-dev_${version}_$arch.deb \
-  radiospell-$version-windows-x86.zip; do
+  radiospell-$version-windows-x86.zip radiospell-$version-web.zip; do
   [ -f "$work/first/packages/$file" ] || fail "no $file"
   cmp "$work/first/packages/$file" "$work/second-in-another-folder/packages/$file" ||
     fail "$file differs between two builds"

@@ -1,0 +1,85 @@
+// The core for the page: plain C functions over buffers in the module's
+// memory, which the page's script fills and reads.
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "radiospell/spell.hpp"
+#include "radiospell/unspell.hpp"
+
+namespace {
+
+// The fault of the last decoding, told as unradiospell tells it.
+radiospell::fault_description last_fault;
+std::uint32_t last_line;
+std::uint32_t last_column;
+
+void keep(const std::optional<radiospell::unspell_fault>& fault) {
+  last_fault = {};
+  last_line = last_column = 0;
+  if (fault) {
+    last_fault = radiospell::describe(*fault);
+    last_line = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(fault->line, UINT32_MAX));
+    last_column = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(fault->column, UINT32_MAX));
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* buffer_of(std::size_t n) {
+  return static_cast<char*>(std::malloc(n));
+}
+
+EMSCRIPTEN_KEEPALIVE void free_buffer(char* b) { std::free(b); }
+
+EMSCRIPTEN_KEEPALIVE std::size_t spell_capacity(std::size_t n) {
+  return radiospell::spelled_capacity(n);
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t spell_into(const char* in, std::size_t n,
+                                            char* out) {
+  return radiospell::spell_block({in, n},
+                                 {out, radiospell::spelled_capacity(n)});
+}
+
+// Room for either decoder's output, the lenient one's end included.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_capacity(std::size_t n) {
+  return std::max(
+      radiospell::unspelled_capacity(n),
+      radiospell::lenient_capacity(n) + radiospell::lenient_capacity(0));
+}
+
+// Decodes a whole text, exactly or as typed, and returns the length of
+// what it decoded; fault_text() then tells why it stopped, or is empty.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_into(const char* in, std::size_t n,
+                                             char* out, int lenient) {
+  if (lenient != 0) {
+    radiospell::lenient_state state;
+    const std::span<char> room(out, decode_capacity(n));
+    std::size_t length = radiospell::unspell_lenient_block(
+        {in, n}, room.first(radiospell::lenient_capacity(n)), state);
+    length += radiospell::unspell_lenient_finish(
+        state, room.subspan(length, radiospell::lenient_capacity(0)));
+    keep(state.fault);
+    return length;
+  }
+  radiospell::unspell_state state;
+  const std::size_t length = radiospell::unspell_block(
+      {in, n}, {out, radiospell::unspelled_capacity(n)}, state);
+  radiospell::unspell_finish(state);
+  keep(state.fault);
+  return length;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* fault_text() { return last_fault.text; }
+EMSCRIPTEN_KEEPALIVE std::uint32_t fault_line() { return last_line; }
+EMSCRIPTEN_KEEPALIVE std::uint32_t fault_column() { return last_column; }
+
+}  // extern "C"
