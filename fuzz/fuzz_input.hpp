@@ -30,6 +30,15 @@ inline std::vector<std::uint16_t> take_cuts(std::string_view& input) {
   return points;
 }
 
+// Cut points read as above, each made a per mille of the text's length.
+inline std::vector<std::size_t> take_per_mille_cuts(std::string_view& input) {
+  std::vector<std::size_t> cuts;
+  for (const std::uint16_t point : take_cuts(input)) {
+    cuts.push_back(point % 1001);
+  }
+  return cuts;
+}
+
 // The pieces of text between the cut points, each given in per mille of
 // its length.
 inline std::vector<std::string_view> pieces_between(

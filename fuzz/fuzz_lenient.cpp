@@ -65,10 +65,7 @@ radiospell::unspelled lenient_in_pieces(std::string_view text,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::vector<std::size_t> cuts;
-  for (const std::uint16_t point : take_cuts(input)) {
-    cuts.push_back(point % 1001);
-  }
+  const std::vector<std::size_t> cuts = take_per_mille_cuts(input);
   const std::string_view text = input;
 
   const radiospell::unspelled expected =
