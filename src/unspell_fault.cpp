@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "radiospell/code_words.hpp"
@@ -46,8 +47,11 @@ bool one_edit_apart(std::string_view a, std::string_view b) {
     ++i;
   }
   const std::size_t skip = a.size() == b.size() ? 1 : 0;
-  return same_word(a.substr(std::min(a.size(), i + 1)),
-                   b.substr(std::min(b.size(), i + skip)));
+  // remove_prefix rather than substr, whose range check would bring in
+  // the C++ runtime's exceptions in an unoptimized build.
+  a.remove_prefix(std::min(a.size(), i + 1));
+  b.remove_prefix(std::min(b.size(), i + skip));
+  return same_word(a, b);
 }
 
 // The one word within one edit of `found`, or nullptr where there is none,
@@ -77,9 +81,10 @@ fault_description describe(const unspell_fault& fault) {
   fault_description d{};
   switch (fault.kind) {
     case fault_kind::no_space:
-      // The word alone, without what stood where its space belongs.
-      quote(fault.found, std::min(length, std::string_view(tail).size() + 1),
-            found);
+      // The word alone, without what stood where its space belongs. (strlen,
+      // as string_view's constructor from a C string would bring in the
+      // C++ runtime unoptimized, too.)
+      quote(fault.found, std::min(length, std::strlen(tail) + 1), found);
       static_cast<void>(std::snprintf(
           d.text, sizeof d.text,
           "line %llu, column %llu: %s is not followed by its space; "
