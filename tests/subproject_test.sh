@@ -9,6 +9,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The parent's package settings alone, to hold the others against.
+cmake -S "$source/tests/parent" -B "$work/alone" -G Ninja >/dev/null
+alone=$(sed "s|$work/alone|BUILD|g" "$work/alone/CPackConfig.cmake")
+
 for fetch in ON OFF; do
   build=$work/build-$fetch
   cmake -S "$source/tests/parent" -B "$build" -G Ninja \
@@ -22,9 +26,9 @@ for fetch in ON OFF; do
   cmake --install "$build" --prefix "$work/prefix-$fetch" >/dev/null
   files=$(cd "$work/prefix-$fetch" && find . -type f | sort | tr '\n' ' ')
   [ "$files" = "./bin/parent_app " ] || fail "installed more than the parent's: $files"
-  grep -q 'set(CPACK_PACKAGE_NAME "parent")' "$build/CPackConfig.cmake" ||
-    fail "the parent's package settings were changed"
-  ! grep -qi 'radiospell' "$build/CPackConfig.cmake" ||
-    fail "the parent's packages mention radiospell"
+  # Only the build folder's name may differ.
+  settings=$(sed "s|$build|BUILD|g" "$build/CPackConfig.cmake")
+  [ "$settings" = "$alone" ] || fail "the parent's package settings changed:
+$(echo "$settings" | diff "$work/alone/CPackConfig.cmake" - | head -n 20)"
 done
 echo "pulled in as a subproject, only the library is built"
