@@ -19,7 +19,8 @@ function(radiospell_harden target)
   if(radiospell_has_cf_protection)
     target_compile_options(${target} PRIVATE -fcf-protection)
   endif()
-  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  # Debian's build flags bring their own level, which they know fits.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize|_FORTIFY_SOURCE")
     target_compile_definitions(${target} PRIVATE
       $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
   endif()

@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, in two components: "runtime", the
-# programs with their manuals and documents, and "development", the library
-# with its headers, CMake package and pkg-config file.
+# programs with their manuals (and on Windows the documents), and
+# "development", the library with its headers, CMake package and pkg-config
+# file.
 
 include(CMakePackageConfigHelpers)
 include(cmake/documents.cmake)
@@ -20,17 +21,13 @@ if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
     DESTINATION . COMPONENT runtime)
 else()
+  # The README, the copyright and the changelog are the Debian packages'
+  # to install, as debian/ says.
   install(TARGETS ${programs}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
   radiospell_manuals(${programs})
   install(FILES ${radiospell_manual_files}
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
-  radiospell_package_documents()
-  install(FILES ${radiospell_package_documents} README.md
-    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
-  install(FILES ${radiospell_package_documents}
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libradiospell-dev
-    COMPONENT development)
 endif()
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/radiospell)

@@ -17,6 +17,7 @@ import fcntl
 import os
 import pty
 import random
+import re
 import select
 import shlex
 import signal
@@ -41,6 +42,13 @@ EMULATOR = ["wine"] if WINE else _options.emulator
 FAULTS = _options.faults and os.path.abspath(_options.faults)
 PROGRAM = os.path.abspath(_options.program)
 DECODER = os.path.abspath(_options.decoder)
+
+# The version is set once, in the project's CMakeLists.txt beside this
+# folder.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                       "CMakeLists.txt"), encoding="utf-8") as _file:
+    VERSION = re.search(r"^project\(radiospell\s+VERSION (\S+)", _file.read(),
+                        re.M)[1].encode()
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -525,8 +533,8 @@ class Decoding(unittest.TestCase):
         cases = [
             (["--help"], b"Usage: unradiospell [-l]", b"", 0),
             (["-h"], b"Usage: unradiospell [-l]", b"", 0),
-            (["--version"], b"unradiospell 1.2.0\nCopyright (c) 2026 the "
-             b"radiospell developers; MIT licence.\n", b"", 0),
+            (["--version"], b"unradiospell " + VERSION + b"\nCopyright (c) "
+             b"2026 the radiospell developers; MIT licence.\n", b"", 0),
             (["-x"], b"", b"unradiospell: unknown option '-x'\n" + usage, 2),
             (["-lq"], b"", b"unradiospell: unknown option '-q'\n" + usage, 2),
             (["--strict"], b"",

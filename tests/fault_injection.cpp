@@ -63,7 +63,9 @@ void parse(std::string_view steps, schedule& into) {
       }
     }
     if (!known) {
-      static_cast<void>(::write(2, "fault_injection: unknown step\n", 30));
+      // About to abort: whether the message got out changes nothing.
+      [[maybe_unused]] const ssize_t written =
+          ::write(2, "fault_injection: unknown step\n", 30);
       std::abort();
     }
     for (; repeat > 0 && into.length < std::size(into.steps); --repeat) {

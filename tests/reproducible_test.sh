@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the Debian packages, the Windows archive and the page's archive
-# twice, from two copies of the source in different folders, and checks
-# that they come out byte for byte the same.
+# Builds the Windows archive and the page's archive twice, from two copies
+# of the source in different folders, and checks that they come out byte
+# for byte the same. (debian_test.sh does the same for the .debs.)
 # Usage: reproducible_test.sh SOURCE_DIR VERSION
 set -eu
 source=$1 version=$2
@@ -15,9 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for copy in first second-in-another-folder; do
   mkdir -p "$work/$copy/source"
   tar -C "$source" --exclude=./build --exclude=./web/node_modules -cf - . | tar -C "$work/$copy/source" -xf -
-  for target in linux windows web; do
+  for target in windows web; do
     case $target in
-    linux) options= ;;
     windows) options=-DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/mingw-i686.cmake" ;;
     web) options=-DCMAKE_TOOLCHAIN_FILE="$work/$copy/source/cmake/web.cmake" ;;
     esac
@@ -30,9 +29,7 @@ for copy in first second-in-another-folder; do
   done
 done
 
-arch=$(dpkg --print-architecture)
-for file in radiospell_${version}_$arch.deb libradiospell-dev_${version}_$arch.deb \
-  radiospell-$version-windows-x86.zip radiospell-$version-web.zip; do
+for file in radiospell-$version-windows-x86.zip radiospell-$version-web.zip; do
   [ -f "$work/first/packages/$file" ] || fail "no $file"
   cmp "$work/first/packages/$file" "$work/second-in-another-folder/packages/$file" ||
     fail "$file differs between two builds"
