@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "letter_scan.hpp"
 #include "output_check.hpp"
 #include "spelled_rows.hpp"
+#include "window_scan.hpp"
 
 namespace radiospell {
 namespace {
@@ -15,6 +15,9 @@ namespace {
 // data, is cheaper spelled letter by letter with the bytes between them
 // copied whole; a window of text is cheaper spelled byte by byte.
 constexpr int few_letters = 24;
+
+// A whole row is stored for every byte, reaching past the text it ends.
+static_assert(sizeof(row) <= spell_slack);
 
 char* put_row(char* out, char byte) {
   const row& r = row_of(byte);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "radiospell/code_words.hpp"
-#include "radiospell/spell.hpp"
 
 namespace radiospell {
 
@@ -43,7 +42,6 @@ constexpr std::size_t longest_row() {
 }
 
 static_assert(longest_row() == max_spelled_length);
-static_assert(sizeof(row) <= spell_slack);
 
 inline const row& row_of(char byte) {
   return rows[static_cast<unsigned char>(byte)];

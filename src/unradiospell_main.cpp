@@ -99,43 +99,68 @@ int decode_lenient() {
   }
 }
 
-}  // namespace
+// What the command line asks for.
+enum class request { exact, lenient, help, version, refused };
 
-int main(int argc, char** argv) {
+// Reads the command line; a line it refuses has been reported.
+request read_command_line(int argc, char** argv) {
   namespace platform = radiospell::platform;
   constexpr const char* no_operands =
       "no file operands; it reads standard input";
-  bool lenient = false;
+  request mode = request::exact;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--lenient") == 0) {
-      lenient = true;
+      mode = request::lenient;
     } else if (std::strcmp(arg, "--help") == 0) {
-      return show(usage);
+      return request::help;
     } else if (std::strcmp(arg, "--version") == 0) {
-      return show(version);
+      return request::version;
     } else if (std::strcmp(arg, "--") == 0) {
       if (i + 1 < argc) {
-        return platform::report_usage(program, no_operands);
+        platform::report_usage(program, no_operands);
+        return request::refused;
       }
     } else if (arg[0] == '-' && arg[1] != '-' && arg[1] != '\0') {
       // Short options, alone or together: -l, -h, -lh.
       for (const char* option = arg + 1; *option != '\0'; ++option) {
         if (*option == 'h') {
-          return show(usage);
+          return request::help;
         }
         if (*option != 'l') {
           const char unknown[] = {'-', *option, '\0'};
-          return platform::report_usage(program, "unknown option", unknown);
+          platform::report_usage(program, "unknown option", unknown);
+          return request::refused;
         }
-        lenient = true;
+        mode = request::lenient;
       }
     } else if (arg[0] == '-' && arg[1] == '-') {
-      return platform::report_usage(program, "unknown option", arg);
+      platform::report_usage(program, "unknown option", arg);
+      return request::refused;
     } else {
-      return platform::report_usage(program, no_operands);
+      platform::report_usage(program, no_operands);
+      return request::refused;
     }
   }
-  platform::prepare_output();
-  return lenient ? decode_lenient() : decode_exact();
+  return mode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  switch (read_command_line(argc, argv)) {
+    case request::help:
+      return show(usage);
+    case request::version:
+      return show(version);
+    case request::refused:
+      return 2;  // the status report_usage gives, as it has said why
+    case request::lenient:
+      radiospell::platform::prepare_output();
+      return decode_lenient();
+    case request::exact:
+      break;
+  }
+  radiospell::platform::prepare_output();
+  return decode_exact();
 }

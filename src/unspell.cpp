@@ -5,118 +5,15 @@
 #include <bit>
 #include <cstring>
 
-#include "letter_scan.hpp"
 #include "output_check.hpp"
 #include "spelled_rows.hpp"
+#include "window_scan.hpp"
 
 namespace radiospell {
 namespace {
 
-// The bytes of each row that a word must match, the others zero: with a
-// row, they check a byte and what follows it in one comparison.
-struct alignas(16) care_row {
-  unsigned char bytes[16];
-};
-
-constexpr std::array<care_row, 256> make_cares() {
-  std::array<care_row, 256> table{};
-  for (std::size_t c = 0; c < 256; ++c) {
-    for (std::size_t k = 0; k < rows[c].length; ++k) {
-      table[c].bytes[k] = 0xFF;
-    }
-  }
-  return table;
-}
-
-constexpr std::array<care_row, 256> cares = make_cares();
-
-// Checks many bytes against their rows and says at the end whether all
-// matched, with no branch on the way: the bytes that differ where they
-// count are gathered, not tested one by one.
-class row_checker {
- public:
-  // Needs 16 bytes readable at `at`, which holds `c`.
-  void check(const char* at, char c) {
-    const auto byte = static_cast<unsigned char>(c);
-#if defined(__SSE2__)
-    const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i wanted =
-        _mm_load_si128(reinterpret_cast<const __m128i*>(&rows[byte]));
-    const __m128i care =
-        _mm_load_si128(reinterpret_cast<const __m128i*>(&cares[byte]));
-    differ_ = _mm_or_si128(differ_,
-                           _mm_and_si128(_mm_xor_si128(found, wanted), care));
-#else
-    // Two halves of 16 bytes, the row taken whole with its length byte,
-    // which the care bytes leave out.
-    const auto* row_bytes = reinterpret_cast<const char*>(&rows[byte]);
-    for (std::size_t half = 0; half < 16; half += 8) {
-      std::uint64_t found, wanted, care;
-      std::memcpy(&found, at + half, 8);
-      std::memcpy(&wanted, row_bytes + half, 8);
-      std::memcpy(&care, cares[byte].bytes + half, 8);
-      differ_ |= (found ^ wanted) & care;
-    }
-#endif
-  }
-
-  [[nodiscard]] bool all_matched() const {
-#if defined(__SSE2__)
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ_, _mm_setzero_si128())) ==
-           0xFFFF;
-#else
-    return differ_ == 0;
-#endif
-  }
-
- private:
-#if defined(__SSE2__)
-  __m128i differ_ = _mm_setzero_si128();
-#else
-  std::uint64_t differ_ = 0;
-#endif
-};
-
 // Past this many bytes kept in a window, it is decoded word by word.
 constexpr std::ptrdiff_t many_kept = 16;
-
-// Whether the bytes at `at` begin with the word of row `r`: one 16-byte
-// comparison where SSE2 is at hand. Needs 16 bytes readable at `at`.
-bool word_at(const char* at, const row& r) {
-#if defined(__SSE2__)
-  const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i wanted = _mm_load_si128(reinterpret_cast<const __m128i*>(&r));
-  const auto same =
-      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(found, wanted)));
-  const unsigned word = (1U << r.length) - 1;
-  return (same & word) == word;
-#else
-  return std::memcmp(at, r.bytes, r.length) == 0;
-#endif
-}
-
-// Bit k set where window_start[k] is `byte`, or with fold 0x20, either case
-// of the letter `byte`.
-std::uint64_t bytes_in(const char* window_start, char byte, char fold = 0) {
-  std::uint64_t found = 0;
-#if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi8(byte);
-  const __m128i folded = _mm_set1_epi8(fold);
-  for (std::size_t k = 0; k < window; k += 16) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
-    const auto bits = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, folded), wanted)));
-    found |= std::uint64_t{bits} << k;
-  }
-#else
-  for (std::size_t k = 0; k < window; ++k) {
-    const bool same = static_cast<char>(window_start[k] | fold) == byte;
-    found |= std::uint64_t{same} << k;
-  }
-#endif
-  return found;
-}
 
 // Moves the line count of `state` on over bytes that hold no word cut short.
 void count_lines(unspell_state& state, const char* from, const char* to,
@@ -154,7 +51,7 @@ void record_fault(unspell_state& state, std::string_view found,
   fault.cut_short = ended && found.size() < r.length &&
                     std::memcmp(r.bytes, found.data(), found.size()) == 0;
   fault.kind = whole_word        ? fault_kind::no_space
-               : fault.cut_short ? fault_kind::cut_short
+               : fault.cut_short ? fault_kind::ends_inside_word
                                  : fault_kind::not_a_code_word;
   const void* space = std::memchr(found.data(), ' ', found.size());
   fault.found_length =
@@ -166,9 +63,9 @@ void record_fault(unspell_state& state, std::string_view found,
   state.fault = fault;
 }
 
-// The decoding of one block: `next` moves through the input, `out` through
-// the output.
-struct block_decoder {
+// The decoding of one block of exactly spelled text: `next` moves through
+// the input, `out` through the output.
+struct exact_decoder {
   unspell_state& state;
   const char* const begin;
   const char* const end;
@@ -217,14 +114,9 @@ struct block_decoder {
 
   // Takes the input 64 bytes a window and finds from masks alone, with no
   // chain from one word to the next, where the words begin and which bytes
-  // to keep. In spelled text every byte after a letter belongs to a word,
-  // as does the r of x-ray, after a hyphen after an x; every other letter
-  // begins a word, and every other byte is copied. All the words that
-  // begin in a window are checked against their rows at once, and only
-  // then are the bytes kept; a window whose words do not all check out is
-  // decoded word by word, which finds the first fault. That is also what
-  // happens to the rare x-ray cut by a window's end: its r looks like the
-  // start of a word that fails the check.
+  // to keep. Where most bytes are kept, as in binary data, the runs
+  // between the few words are better copied whole: the last window's
+  // count of bytes kept tells which kind of input this is, at no cost.
   bool decode_windows() {
     const char* window_start = next;
     std::uint64_t letter_before = 0;  // the last window's last byte
@@ -234,9 +126,6 @@ struct block_decoder {
       const std::uint64_t letters = letters_in(window_start);
       const std::uint64_t after_letter = (letters << 1) | letter_before;
       letter_before = letters >> (window - 1);
-      // Where most bytes are kept, as in binary data, the runs between the
-      // few words are better copied whole. The last window's count of bytes
-      // kept tells which kind of input this is, at no cost.
       if (kept_before > many_kept) {
         char* const words_out = out;
         const bool ok = decode_words(window_start, letters & ~after_letter);
@@ -247,44 +136,60 @@ struct block_decoder {
         continue;
       }
       flush_run(window_start);
-      char* const window_out = out;
-      const std::uint64_t hyphens = bytes_in(window_start, '-');
-      std::uint64_t x_hyphens = 0;
-      if ((hyphens & after_letter) != 0) {
-        x_hyphens = hyphens & (bytes_in(window_start, 'x', 0x20) << 1);
-      }
-      const std::uint64_t in_x_ray = x_hyphens << 1;
-      const std::uint64_t starts = letters & ~after_letter & ~in_x_ray;
-
-      // Each byte kept is checked against its row: a letter with the rest
-      // of its word, any other byte against itself.
-      const std::uint64_t keep = ~(after_letter | in_x_ray);
-      row_checker checker;
-      std::size_t kept = 0;
-      for (std::uint64_t k = keep; k != 0; k &= k - 1) {
-        const auto at = static_cast<unsigned>(std::countr_zero(k));
-        const char byte = window_start[at];
-        out[kept++] = byte;
-        checker.check(window_start + at, byte);
-      }
-      out += kept;
-      kept_before = out - window_out;
-      if (!checker.all_matched()) {
-        out = window_out;
-        if (!decode_words(window_start, starts)) {
-          return false;
-        }
-        continue;
-      }
-      next = window_start + window;
-      if (starts != 0) {
-        const char* last =
-            window_start + (window - 1 - std::countl_zero(starts));
-        next = std::max(next, last + row_of(*last).length);
+      kept_before = decode_text_window(window_start, letters, after_letter);
+      if (kept_before < 0) {
+        return false;
       }
     }
     flush_run(window_start);
     return true;
+  }
+
+  // A window of text. In spelled text every byte after a letter belongs
+  // to a word, as does the r of x-ray, after a hyphen after an x; every
+  // other letter begins a word, and every other byte is kept. All the
+  // words that begin in the window are checked against their rows at
+  // once, and only then are the bytes kept; a window whose words do not
+  // all check out is decoded word by word, which finds the first fault.
+  // That is also what happens to the rare x-ray cut by a window's end: its
+  // r looks like the start of a word that fails the check. Returns how
+  // many bytes the window keeps, or -1 at a fault.
+  std::ptrdiff_t decode_text_window(const char* window_start,
+                                    std::uint64_t letters,
+                                    std::uint64_t after_letter) {
+    const std::uint64_t in_x_ray = x_ray_rs(window_start, after_letter);
+    const std::uint64_t starts = letters & ~after_letter & ~in_x_ray;
+    // Each byte kept is checked against its row: a letter with the rest of
+    // its word, any other byte against itself.
+    row_checker checker;
+    std::ptrdiff_t kept = 0;
+    for (std::uint64_t k = ~(after_letter | in_x_ray); k != 0; k &= k - 1) {
+      const auto at = static_cast<unsigned>(std::countr_zero(k));
+      const char byte = window_start[at];
+      out[kept++] = byte;
+      checker.check(window_start + at, byte);
+    }
+    if (!checker.all_matched()) {
+      return decode_words(window_start, starts) ? kept : -1;
+    }
+    out += kept;
+    next = window_start + window;
+    if (starts != 0) {
+      const char* last = window_start + (window - 1 - std::countl_zero(starts));
+      next = std::max(next, last + row_of(*last).length);
+    }
+    return kept;
+  }
+
+  // Bit k set where the byte is the r of an x-ray: after a hyphen that
+  // comes right after an x.
+  static std::uint64_t x_ray_rs(const char* window_start,
+                                std::uint64_t after_letter) {
+    const std::uint64_t hyphens = bytes_in(window_start, '-');
+    if ((hyphens & after_letter) == 0) {
+      return 0;
+    }
+    return (hyphens & (bytes_in(window_start, 'x', 0x20) << 1)) << 1;
   }
 
   // A window a word at a time: each word is checked whole against its row,
@@ -364,7 +269,7 @@ std::size_t unspell_block(std::span<const char> in, std::span<char> out,
   if (state.fault || in.empty()) {
     return 0;
   }
-  block_decoder d{state,
+  exact_decoder d{state,
                   in.data(),
                   in.data() + in.size(),
                   state.offset + state.pending_length,

@@ -110,11 +110,11 @@ fault_description describe(const unspell_fault& fault) {
       break;
     }
     case fault_kind::not_a_code_word:
-    case fault_kind::cut_short:
+    case fault_kind::ends_inside_word:
       quote(fault.found, length, found);
       static_cast<void>(std::snprintf(
           d.text, sizeof d.text,
-          fault.kind == fault_kind::cut_short
+          fault.kind == fault_kind::ends_inside_word
               ? "line %llu, column %llu: the input ends inside %s; "
                 "expected \"%c%s \""
               : "line %llu, column %llu: %s is not a code word; "

@@ -45,7 +45,7 @@ unspelled unspell_plain(std::string_view spelled) {
     std::memcpy(fault.found, found.data(), found.size());
     fault.cut_short = cut_short;
     fault.kind = whole_word  ? fault_kind::no_space
-                 : cut_short ? fault_kind::cut_short
+                 : cut_short ? fault_kind::ends_inside_word
                              : fault_kind::not_a_code_word;
     result.fault = fault;
     break;

@@ -275,7 +275,7 @@ TEST(describe, tells_each_fault_on_one_line) {
        R"(line 1, column 1: "a~\x7F" is not a code word; expected "alpha ")"},
       {fault_of(fault_kind::not_a_code_word, "a\x80\"\\"),
        R"(line 1, column 1: "a\x80\x22\x5C" is not a code word; expected "alpha ")"},
-      {fault_of(fault_kind::cut_short, "Kil", 2, 30),
+      {fault_of(fault_kind::ends_inside_word, "Kil", 2, 30),
        R"(line 2, column 30: the input ends inside "Kil"; expected "Kilo ")"},
       {fault_of(fault_kind::no_space, "india\r"),
        R"(line 1, column 1: "india" is not followed by its space; text typed by hand decodes with --lenient)"},
@@ -285,7 +285,7 @@ TEST(describe, tells_each_fault_on_one_line) {
        R"(line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
       {fault_of(fault_kind::unknown_word, "Fie"),
        R"(line 1, column 1: "Fie" is not a code word)"},
-      {fault_of(fault_kind::cut_short, longest_found, most, most),
+      {fault_of(fault_kind::ends_inside_word, longest_found, most, most),
        "line 18446744073709551615, column 18446744073709551615: the input "
        "ends inside \"N" +
            escaped + R"("; expected "November ")"},

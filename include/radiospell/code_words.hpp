@@ -1,6 +1,8 @@
 #ifndef RADIOSPELL_CODE_WORDS_HPP
 #define RADIOSPELL_CODE_WORDS_HPP
 
+#include <cstddef>
+
 namespace radiospell {
 
 // The code words of the radiotelephony spelling alphabet, A to Z, without
@@ -12,6 +14,9 @@ inline constexpr const char* code_word_tails[26] = {
     "scar",  "apa",    "uebec",  "omeo",  "ierra", "ango",   "niform",
     "ictor", "hiskey", "-ray",   "ankee", "ulu",
 };
+
+// The most bytes one input byte becomes: N, "ovember" and a space.
+inline constexpr std::size_t max_spelled_length = 9;
 
 // ASCII letters only, by their two ranges: no locale or code page takes part.
 constexpr bool is_ascii_letter(int c) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace radiospell {
+#include "radiospell/code_words.hpp"
 
-// The most bytes one input byte becomes: N, "ovember" and a space.
-inline constexpr std::size_t max_spelled_length = 9;
+namespace radiospell {
 
 // spell_block stores whole table rows, so it may write scratch bytes up to
 // this far past the end of what it returns.

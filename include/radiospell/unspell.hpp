@@ -8,16 +8,19 @@
 #include <string>
 #include <string_view>
 
-#include "radiospell/spell.hpp"
+#include "radiospell/code_words.hpp"
 
 namespace radiospell {
 
 // What was wrong where the text stopped being spelled text.
 enum class fault_kind : unsigned char {
-  not_a_code_word,  // a letter that begins no code word
-  no_space,         // a whole code word, with no space after it
-  cut_short,        // the input ends inside a code word
-  unknown_word,     // typed text: a run of letters that is no word accepted
+  not_a_code_word,   // a letter that begins no code word
+  no_space,          // a whole code word, with no space after it
+  ends_inside_word,  // the input ends inside a code word
+  unknown_word,      // typed text: a run of letters that is no word accepted
+  // The name of 1.2.0, which unspell_fault::cut_short, a wider test, shares.
+  cut_short [[deprecated("use fault_kind::ends_inside_word")]] =
+      ends_inside_word,
 };
 
 // Where spelled text stopped being spelled text, and what stood there.
@@ -52,7 +55,9 @@ fault_description describe(const unspell_fault& fault);
 
 // What unspell_block carries from one block to the next.
 struct unspell_state {
-  std::uint64_t offset = 0;      // of the next block's first byte
+  // Of the next block's first byte, or where a word is held, of that
+  // word's first byte.
+  std::uint64_t offset = 0;
   std::uint64_t line = 1;        // the line the next block starts in
   std::uint64_t line_start = 0;  // the offset where that line began
   // The start of a word that the last block ended inside, checked as far
@@ -119,23 +124,38 @@ inline constexpr std::size_t max_typed_word = 10;
 // what waits stays bounded.
 inline constexpr std::size_t max_held_blanks = 64;
 
-// What unspell_lenient_block carries from one block to the next.
-struct lenient_state {
-  std::uint64_t offset = 0;      // of the next block's first byte
-  std::uint64_t line = 1;        // the line the next block starts in
-  std::uint64_t line_start = 0;  // the offset where that line began
-  // A word that the last block ended inside.
-  char word[max_typed_word] = {};
-  std::size_t word_length = 0;
-  std::uint64_t word_offset = 0;  // of the word's first byte
-  // Spaces and tabs waiting for what follows them.
-  char blanks[max_held_blanks] = {};
-  std::size_t blank_count = 0;
-  bool keeping_blanks = false;    // the run went past max_held_blanks
-  bool after_word = false;        // a word ended here, or its blanks
-  bool right_after_word = false;  // a word ended at the last byte
-  bool hyphen_held = false;       // a hyphen right after a word
+class lenient_decoder;
+
+// What unspell_lenient_block carries from one block to the next: a plain
+// value, made as lenient_state{} and kept where the caller likes, whose
+// insides are the decoder's own. Only its fault is for the caller.
+class lenient_state {
+ public:
+  // Set once a run of letters is found that is no word; from then on
+  // nothing more is decoded.
   std::optional<unspell_fault> fault;
+
+ private:
+  friend class lenient_decoder;
+  // What the bytes so far leave the blanks and the hyphen that follow.
+  enum class after : unsigned char {
+    other,        // a byte that is no word, or the start: blanks wait
+    long_blanks,  // more than max_held_blanks of them: kept as they come
+    word,         // a word and blanks after it: blanks are dropped
+    word_end,     // a word's last byte: a hyphen here may join two words
+    hyphen,       // a hyphen right after a word, waiting for what follows
+  };
+  std::uint64_t next_offset_ = 0;  // of the next block's first byte
+  std::uint64_t line_ = 1;         // the line the next block starts in
+  std::uint64_t line_start_ = 0;   // the offset where that line began
+  // A word that the last block ended inside.
+  char word_[max_typed_word] = {};
+  std::size_t word_length_ = 0;
+  std::uint64_t word_offset_ = 0;  // of the word's first byte
+  // Spaces and tabs waiting for what follows them.
+  char blanks_[max_held_blanks] = {};
+  std::size_t blank_count_ = 0;
+  after after_ = after::other;
 };
 
 // The room unspell_lenient_block needs for a block of n bytes, and
