@@ -1,14 +1,21 @@
 #ifndef RADIOSPELL_FUZZ_INPUT_HPP
 #define RADIOSPELL_FUZZ_INPUT_HPP
 
-#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
-// How the fuzz targets read the head of their input: byte 0 says how many
-// cut points follow (up to 15), two bytes each.
+// How the fuzz targets read the head of their input, byte 0 saying how
+// many cut points follow (up to 15), two bytes each, and how they fail.
+
+// A failed check ends the run, for libFuzzer or the replay to report.
+inline void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
 
 inline std::string_view take(std::string_view& input, std::size_t n) {
   const std::string_view taken = input.substr(0, n);
@@ -37,22 +44,6 @@ inline std::vector<std::size_t> take_per_mille_cuts(std::string_view& input) {
     cuts.push_back(point % 1001);
   }
   return cuts;
-}
-
-// The pieces of text between the cut points, each given in per mille of
-// its length.
-inline std::vector<std::string_view> pieces_between(
-    std::string_view text, const std::vector<std::size_t>& cuts) {
-  std::vector<std::size_t> points{0, text.size()};
-  for (const std::size_t cut : cuts) {
-    points.push_back(text.size() * cut / 1000);
-  }
-  std::sort(points.begin(), points.end());
-  std::vector<std::string_view> pieces;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    pieces.push_back(text.substr(points[i], points[i + 1] - points[i]));
-  }
-  return pieces;
 }
 
 #endif

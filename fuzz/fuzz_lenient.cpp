@@ -14,64 +14,25 @@
 #include <string_view>
 #include <vector>
 
+#include "block_harness.hpp"
 #include "fuzz_input.hpp"
 #include "radiospell/spell.hpp"
 #include "radiospell/unspell.hpp"
 #include "unspell_lenient_plain.hpp"
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) {
-    std::abort();
-  }
-}
-
-bool same(const radiospell::unspelled& a, const radiospell::unspelled& b) {
-  if (a.text != b.text || a.fault.has_value() != b.fault.has_value()) {
-    return false;
-  }
-  return !a.fault ||
-         (a.fault->offset == b.fault->offset &&
-          a.fault->line == b.fault->line &&
-          a.fault->column == b.fault->column &&
-          a.fault->kind == b.fault->kind &&
-          std::string_view(a.fault->found, a.fault->found_length) ==
-              std::string_view(b.fault->found, b.fault->found_length));
-}
-
-// Decodes text in the pieces between the given points (in per mille of its
-// length), each into a buffer of exactly the stated capacity, so that a
-// store past it is caught by AddressSanitizer.
-radiospell::unspelled lenient_in_pieces(std::string_view text,
-                                        const std::vector<std::size_t>& cuts) {
-  radiospell::unspelled result;
-  radiospell::lenient_state state;
-  for (const std::string_view piece : pieces_between(text, cuts)) {
-    std::vector<char> in(piece.begin(), piece.end());
-    std::vector<char> out(radiospell::lenient_capacity(in.size()));
-    result.text.append(out.data(),
-                       radiospell::unspell_lenient_block(in, out, state));
-  }
-  std::vector<char> out(radiospell::lenient_capacity(0));
-  result.text.append(out.data(),
-                     radiospell::unspell_lenient_finish(state, out));
-  result.fault = state.fault;
-  return result;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::size_t> cuts = take_per_mille_cuts(input);
+  const std::vector<std::size_t> per_mille = take_per_mille_cuts(input);
   const std::string_view text = input;
+  using namespace radiospell::harness;
 
   const radiospell::unspelled expected =
       radiospell::unspell_lenient_plain(text);
-  check(same(radiospell::unspell_lenient(text), expected));
-  check(same(lenient_in_pieces(text, cuts), expected));
+  check(same_result(radiospell::unspell_lenient(text), expected, quote::same));
+  check(same_result(
+      lenient_in_blocks(text, per_mille_cuts(text.size(), per_mille)), expected,
+      quote::same));
   if (expected.fault) {
     check(radiospell::describe(*expected.fault).text[0] == 'l');
   }
@@ -79,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string no_blanks(text);
   std::replace(no_blanks.begin(), no_blanks.end(), ' ', '_');
   std::replace(no_blanks.begin(), no_blanks.end(), '\t', '_');
+  const std::string spelled = radiospell::spell(no_blanks);
   const radiospell::unspelled back =
-      lenient_in_pieces(radiospell::spell(no_blanks), cuts);
+      lenient_in_blocks(spelled, per_mille_cuts(spelled.size(), per_mille));
   check(!back.fault && back.text == no_blanks);
   return 0;
 }

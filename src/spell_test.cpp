@@ -8,23 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "block_harness.hpp"
 #include "spell_plain.hpp"
 
 namespace radiospell {
 namespace {
-
-std::string spell_in_blocks(std::string_view text, std::mt19937& random) {
-  std::string out;
-  std::string buffer;
-  while (!text.empty()) {
-    std::uniform_int_distribution<std::size_t> cut(0, text.size());
-    const std::string_view block = text.substr(0, cut(random));
-    text.remove_prefix(block.size());
-    buffer.assign(spelled_capacity(block.size()), '\0');
-    out.append(buffer, 0, spell_block(block, buffer));
-  }
-  return out;
-}
 
 TEST(spell, writes_each_word_followed_by_a_space) {
   EXPECT_EQ(spell("Hello, World!\n"),
@@ -69,7 +57,9 @@ TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
       for (char& byte : text) {
         byte = c.alphabet[pick(random)];
       }
-      ASSERT_EQ(spell_in_blocks(text, random), spell_plain(text))
+      ASSERT_EQ(harness::spell_in_blocks(
+                    text, harness::random_cuts(text.size(), SIZE_MAX, random)),
+                spell_plain(text))
           << c.name << ", round " << round;
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "block_harness.hpp"
 #include "radiospell/spell.hpp"
 #include "radiospell/unspell.hpp"
 #include "unspell_lenient_plain.hpp"
@@ -13,27 +14,12 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string result_of(const unspelled& u) {
-  return u.fault ? u.text + "|" + describe(*u.fault).text : u.text;
-}
+using harness::result_of;
 
 // Decodes typed text cut into blocks at random points, as a stream is read.
 unspelled lenient_in_blocks(std::string_view text, std::mt19937& random) {
-  unspelled result;
-  lenient_state state;
-  std::string buffer;
-  while (!text.empty()) {
-    std::uniform_int_distribution<std::size_t> cut(
-        0, std::min<std::size_t>(text.size(), 40));
-    const std::string_view block = text.substr(0, cut(random));
-    text.remove_prefix(block.size());
-    buffer.assign(lenient_capacity(block.size()), '\0');
-    result.text.append(buffer, 0, unspell_lenient_block(block, buffer, state));
-  }
-  buffer.assign(lenient_capacity(0), '\0');
-  result.text.append(buffer, 0, unspell_lenient_finish(state, buffer));
-  result.fault = state.fault;
-  return result;
+  return harness::lenient_in_blocks(
+      text, harness::random_cuts(text.size(), 40, random));
 }
 
 // Typed text, and what it decodes to; after a '|', the fault's message.

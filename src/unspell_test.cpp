@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "block_harness.hpp"
 #include "radiospell/spell.hpp"
 #include "spell_plain.hpp"
 #include "unspell_lenient_plain.hpp"
@@ -19,20 +20,8 @@ using namespace std::string_literals;
 
 // Decodes text cut into blocks at random points, as a stream is read.
 unspelled unspell_in_blocks(std::string_view text, std::mt19937& random) {
-  unspelled result;
-  unspell_state state;
-  std::string buffer;
-  while (!text.empty()) {
-    std::uniform_int_distribution<std::size_t> cut(
-        0, std::min<std::size_t>(text.size(), 300));
-    const std::string_view block = text.substr(0, cut(random));
-    text.remove_prefix(block.size());
-    buffer.assign(unspelled_capacity(block.size()), '\0');
-    result.text.append(buffer, 0, unspell_block(block, buffer, state));
-  }
-  unspell_finish(state);
-  result.fault = state.fault;
-  return result;
+  return harness::unspell_in_blocks(
+      text, harness::random_cuts(text.size(), 300, random));
 }
 
 std::string describe_result(const unspelled& u) {
@@ -44,26 +33,11 @@ std::string describe_result(const unspelled& u) {
 // wrong, so `cut` may quote only the start of what `whole` quotes.
 testing::AssertionResult same_as_whole(const unspelled& cut,
                                        const unspelled& whole) {
-  if (cut.text != whole.text) {
-    return testing::AssertionFailure() << "text differs";
+  if (harness::same_result(cut, whole, harness::quote::may_be_cut)) {
+    return testing::AssertionSuccess();
   }
-  if (!cut.fault || !whole.fault) {
-    return cut.fault || whole.fault ? testing::AssertionFailure()
-                                          << describe_result(cut) << " against "
-                                          << describe_result(whole)
-                                    : testing::AssertionSuccess();
-  }
-  const unspell_fault& a = *cut.fault;
-  const unspell_fault& b = *whole.fault;
-  const std::string_view found_a(a.found, a.found_length);
-  const std::string_view found_b(b.found, b.found_length);
-  if (a.offset != b.offset || a.line != b.line || a.column != b.column ||
-      a.kind != b.kind || a.cut_short != b.cut_short || found_a.empty() ||
-      found_b.substr(0, found_a.size()) != found_a) {
-    return testing::AssertionFailure()
-           << describe(a).text << " against " << describe(b).text;
-  }
-  return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << harness::result_of(cut) << " against " << harness::result_of(whole);
 }
 
 std::string all_bytes() {
