@@ -4,18 +4,13 @@
 // Usage: node bench/wasm_core.mjs build/web/web/site/radiospell.wasm
 
 import fs from "node:fs";
+import vm from "node:vm";
 
-const module = await WebAssembly.compile(fs.readFileSync(process.argv[2]));
-const imports = {};
-for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-  imports[from] = imports[from] || {};
-  imports[from][name] = () => {
-    throw new Error(`radiospell.wasm stopped in ${name}`);
-  };
-}
-imports.env.emscripten_notify_memory_growth = () => {};
-const core = (await WebAssembly.instantiate(module, imports)).exports;
-core._initialize();
+// The page's own loader, run as the page runs it: as a classic script.
+vm.runInThisContext(fs.readFileSync(
+  new URL("../web/radiospell-core.js", import.meta.url), "utf8"));
+const core = await globalThis.instantiateRadiospell(
+  fs.readFileSync(process.argv[2]));
 
 const size = 10e6;
 const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
@@ -35,12 +30,12 @@ const best = (fn) => {
   return fastest;
 };
 let length = 0;
-const spell_ms = best(() => {
+const spellMs = best(() => {
   length = core.spell_into(input, size, spelled) >>> 0;
 });
 const decoded = core.buffer_of(core.decode_capacity(length) >>> 0);
-const decode_ms = best(() => core.decode_into(spelled, length, decoded, 0));
-console.log(`spell: ${spell_ms.toFixed(1)} ms for 10 MB ` +
-  `(${(size / spell_ms / 1e3).toFixed(0)} MB/s); exact decode: ` +
-  `${decode_ms.toFixed(1)} ms for ${(length / 1e6).toFixed(1)} MB ` +
-  `(${(length / decode_ms / 1e3).toFixed(0)} MB/s)`);
+const decodeMs = best(() => core.decode_into(spelled, length, decoded, 0));
+console.log(`spell: ${spellMs.toFixed(1)} ms for 10 MB ` +
+  `(${(size / spellMs / 1e3).toFixed(0)} MB/s); exact decode: ` +
+  `${decodeMs.toFixed(1)} ms for ${(length / 1e6).toFixed(1)} MB ` +
+  `(${(length / decodeMs / 1e3).toFixed(0)} MB/s)`);

@@ -13,9 +13,9 @@ top=radiospell-$version-web
 [ -f "$work/$top.zip" ] || fail "no archive $top.zip"
 python3 -m zipfile -e "$work/$top.zip" "$work/unpacked"
 files=$(cd "$work/unpacked/$top" && find . -type f | sort | tr '\n' ' ')
-[ "$files" = "./LICENSE ./index.html ./radiospell-wasm.js ./radiospell.js ./radiospell.wasm " ] ||
+[ "$files" = "./LICENSE ./index.html ./radiospell-core.js ./radiospell-wasm.js ./radiospell.js ./radiospell.wasm " ] ||
   fail "the archive holds $files"
-for file in index.html radiospell.js radiospell.wasm radiospell-wasm.js; do
+for file in index.html radiospell-core.js radiospell.js radiospell.wasm radiospell-wasm.js; do
   cmp "$work/unpacked/$top/$file" "$build/web/site/$file" || fail "$file differs"
 done
 echo "the page $version is packaged"

@@ -6,7 +6,7 @@ import globals from "globals";
 export default [
   js.configs.recommended,
   {
-    files: ["radiospell.js"],
+    files: ["radiospell.js", "radiospell-core.js"],
     languageOptions: { sourceType: "script", globals: globals.browser },
   },
   {

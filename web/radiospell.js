@@ -1,5 +1,5 @@
 // The page's script: loads radiospell.wasm, the C++ core of the programs,
-// and ties it to the page. A classic script, not an ES module, so that the
+// through radiospell-core.js, and ties it to the page. A classic script, not an ES module, so that the
 // page also works opened from a file, where browsers load no modules.
 "use strict";
 
@@ -25,9 +25,9 @@
   };
 
   // The longest text the reading view shows row by row.
-  const most_rows = 2000;
+  const mostRows = 2000;
 
-  function load_script(src) {
+  function loadScript(src) {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
       script.src = src;
@@ -37,7 +37,7 @@
     });
   }
 
-  function bytes_of_hex(hex) {
+  function bytesOfHex(hex) {
     const bytes = new Uint8Array(hex.length / 2);
     for (let i = 0; i < bytes.length; ++i) {
       bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
@@ -46,33 +46,17 @@
   }
 
   // The module, from radiospell.wasm where it is served, or from the copy
-  // in radiospell-wasm.js where the page is a file. It imports only what
-  // its C library would call to report a broken contract and end; those
-  // calls end the call into the module instead.
-  async function load_core() {
-    let bytes;
+  // in radiospell-wasm.js where the page is a file.
+  async function loadCore() {
     if (location.protocol === "file:") {
-      await load_script("radiospell-wasm.js");
-      bytes = bytes_of_hex(window.radiospell_wasm_hex);
-    } else {
-      const response = await fetch("radiospell.wasm");
-      if (!response.ok) {
-        throw new Error(`radiospell.wasm: ${response.status}`);
-      }
-      bytes = await response.arrayBuffer();
+      await loadScript("radiospell-wasm.js");
+      return window.instantiateRadiospell(bytesOfHex(window.radiospellWasmHex));
     }
-    const module = await WebAssembly.compile(bytes);
-    const imports = {};
-    for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-      imports[from] = imports[from] || {};
-      imports[from][name] = () => {
-        throw new Error(`radiospell.wasm stopped in ${name}`);
-      };
+    const response = await fetch("radiospell.wasm");
+    if (!response.ok) {
+      throw new Error(`radiospell.wasm: ${response.status}`);
     }
-    imports.env.emscripten_notify_memory_growth = () => {};
-    const instance = await WebAssembly.instantiate(module, imports);
-    instance.exports._initialize();
-    return instance.exports;
+    return window.instantiateRadiospell(await response.arrayBuffer());
   }
 
   // Runs fn(in, n, out) of the core on the bytes, with an output of
@@ -89,10 +73,10 @@
     return result;
   }
 
-  function api_of(core) {
-    const spell_bytes = (bytes) =>
+  function apiOf(core) {
+    const spellBytes = (bytes) =>
       run(core, bytes, core.spell_capacity(bytes.length) >>> 0, core.spell_into);
-    const decode_bytes = (bytes, lenient) => {
+    const decodeBytes = (bytes, lenient) => {
       const decoded = run(core, bytes, core.decode_capacity(bytes.length) >>> 0,
         (input, n, output) => core.decode_into(input, n, output, lenient ? 1 : 0));
       const at = core.fault_text();
@@ -104,11 +88,11 @@
       return { bytes: decoded, fault };
     };
     return {
-      spell_bytes,
-      decode_bytes,
-      spell: (text) => decoder.decode(spell_bytes(encoder.encode(text))),
+      spellBytes,
+      decodeBytes,
+      spell: (text) => decoder.decode(spellBytes(encoder.encode(text))),
       decode: (text, lenient = false) => {
-        const { bytes, fault } = decode_bytes(encoder.encode(text), lenient);
+        const { bytes, fault } = decodeBytes(encoder.encode(text), lenient);
         return { text: decoder.decode(bytes), fault };
       },
     };
@@ -116,7 +100,7 @@
 
   // Runs fn once per frame at most, however often it is asked for while
   // a person types.
-  function each_frame(fn) {
+  function eachFrame(fn) {
     let pending = false;
     return () => {
       if (!pending) {
@@ -129,11 +113,11 @@
     };
   }
 
-  function reading_rows(api, text) {
+  function readingRows(api, text) {
     const rows = [];
     let count = 0;
     for (const character of text) {
-      if (++count > most_rows) {
+      if (++count > mostRows) {
         break;
       }
       const letter = /^[A-Za-z]$/.test(character);
@@ -148,9 +132,9 @@
       const shown = character.trim() === "" ? `[${spoken[character] || "blank"}]` : character;
       const cells = [String(count), shown, say,
         letter ? (character === character.toUpperCase() ? "capital" : "small") : ""];
-      for (const text_of_cell of cells) {
+      for (const cellText of cells) {
         const cell = document.createElement("td");
-        cell.textContent = text_of_cell;
+        cell.textContent = cellText;
         row.append(cell);
       }
       rows.push(row);
@@ -175,28 +159,31 @@
     const text = document.getElementById("text");
     const spelled = document.getElementById("spelled");
     const reading = document.getElementById("reading");
-    const to_decode = document.getElementById("to-decode");
+    const toDecode = document.getElementById("to-decode");
     const decoded = document.getElementById("decoded");
     const fault = document.getElementById("fault");
     const lenient = document.getElementById("mode-lenient");
 
-    const words = Object.entries(spoken).filter(([key]) => !/[0-9]/.test(key))
+    const entries = Object.entries(spoken);
+    const digits = entries.filter(([key]) => /[0-9]/.test(key))
+      .map(([, word]) => word);
+    const others = entries.filter(([key]) => !/[0-9]/.test(key))
       .map(([key, word]) => `${key.trim() === "" ? "" : `${key} `}${word}`);
     document.getElementById("reading-help").textContent +=
-      ` Digits are read as Zero, One, Two, Tree, Fower, Fife, Six, Seven, Ait, Niner;` +
-      ` other characters as ${words.join(", ")}.`;
+      ` Digits are read as ${digits.join(", ")};` +
+      ` other characters as ${others.join(", ")}.`;
 
-    const respell = each_frame(() => {
+    const respell = eachFrame(() => {
       spelled.value = api.spell(text.value);
-      reading.replaceChildren(...reading_rows(api, text.value));
+      reading.replaceChildren(...readingRows(api, text.value));
     });
-    const redecode = each_frame(() => {
-      const result = api.decode(to_decode.value, lenient.checked);
+    const redecode = eachFrame(() => {
+      const result = api.decode(toDecode.value, lenient.checked);
       decoded.value = result.text;
       fault.textContent = result.fault ? result.fault.message : "";
     });
     text.addEventListener("input", respell);
-    to_decode.addEventListener("input", redecode);
+    toDecode.addEventListener("input", redecode);
     for (const mode of document.getElementsByName("mode")) {
       mode.addEventListener("change", redecode);
     }
@@ -209,8 +196,8 @@
   }
 
   // window.radiospell: the core's functions, for the console and for tests.
-  window.radiospell = load_core().then((core) => {
-    const api = api_of(core);
+  window.radiospell = loadCore().then((core) => {
+    const api = apiOf(core);
     start(api);
     return api;
   }).catch((error) => {

@@ -17,7 +17,7 @@ fs.mkdirSync(output, { recursive: true });
 
 // The browser on PATH, or the one RADIOSPELL_CHROMIUM names: never one
 // that downloads itself.
-function find_chromium() {
+function findChromium() {
   if (process.env.RADIOSPELL_CHROMIUM) {
     return process.env.RADIOSPELL_CHROMIUM;
   }
@@ -55,13 +55,13 @@ function serve() {
   });
 }
 
-const value_of = (page, selector) => page.inputValue(selector);
+const inputValue = (page, selector) => page.inputValue(selector);
 
-async function wait_for_value(page, selector, expected) {
+async function waitForValue(page, selector, expected) {
   await page.waitForFunction(
     ([s, e]) => document.querySelector(s).value === e, [selector, expected],
     { timeout: 10000 }).catch(() => {});
-  assert.equal(await value_of(page, selector), expected, selector);
+  assert.equal(await inputValue(page, selector), expected, selector);
 }
 
 let passed = 0;
@@ -78,7 +78,7 @@ async function check(name, fn) {
   }
 }
 
-async function check_page(browser, base, label) {
+async function checkPage(browser, base, label) {
   const served = base.startsWith("http:");
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   if (served) {
@@ -96,33 +96,33 @@ async function check_page(browser, base, label) {
   await check(`${label}: typed key by key, spelled as radiospell spells it`, async () => {
     await page.click("#text");
     await page.keyboard.type("Hello, World!");
-    await wait_for_value(page, "#spelled",
+    await waitForValue(page, "#spelled",
       "Hotel echo lima lima oscar , Whiskey oscar romeo lima delta !");
   });
   await check(`${label}: spelled text decodes back`, async () => {
-    await page.fill("#to-decode", await value_of(page, "#spelled"));
-    await wait_for_value(page, "#decoded", "Hello, World!");
+    await page.fill("#to-decode", await inputValue(page, "#spelled"));
+    await waitForValue(page, "#decoded", "Hello, World!");
     assert.equal(await page.textContent("#fault"), "");
   });
   await check(`${label}: a fault says where and what`, async () => {
     await page.fill("#to-decode", "Hotel india \n\n12 Alfa ");
-    await wait_for_value(page, "#decoded", "Hi\n\n12 ");
+    await waitForValue(page, "#decoded", "Hi\n\n12 ");
     assert.equal(await page.textContent("#fault"),
       "line 3, column 4: \"Alfa \" is not a code word; expected \"Alpha \"");
   });
   await check(`${label}: typed text decodes in the lenient mode`, async () => {
     await page.check("#mode-lenient");
     await page.fill("#to-decode", "Delta Lima One Alpha Bravo Charlie");
-    await wait_for_value(page, "#decoded", "DL1ABC");
+    await waitForValue(page, "#decoded", "DL1ABC");
     await page.fill("#to-decode", "Delta Alfx");
-    await wait_for_value(page, "#decoded", "D");
+    await waitForValue(page, "#decoded", "D");
     assert.equal(await page.textContent("#fault"),
       "line 1, column 7: \"Alfx\" is not a code word; did you mean \"Alfa\"?");
     await page.check("#mode-exact");
   });
   await check(`${label}: UTF-8 passes through unspelled`, async () => {
     await page.fill("#text", "Caf\u00e9 \u00c5");
-    await wait_for_value(page, "#spelled", "Charlie alpha foxtrot \u00e9 \u00c5");
+    await waitForValue(page, "#spelled", "Charlie alpha foxtrot \u00e9 \u00c5");
   });
   await check(`${label}: the reading view says every character`, async () => {
     await page.fill("#text", "Il1|O0o -x");
@@ -143,7 +143,7 @@ async function check_page(browser, base, label) {
       document.getElementById("status").textContent === "Spelled text copied.");
     if (served) {
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-        await value_of(page, "#spelled"));
+        await inputValue(page, "#spelled"));
     }
   });
   await check(`${label}: every control is reached with the keyboard, in order`, async () => {
@@ -176,14 +176,14 @@ async function check_page(browser, base, label) {
     await page.screenshot({ path: path.join(output, "phone.png"), fullPage: true });
     await page.emulateMedia({ colorScheme: "dark" });
     await page.screenshot({ path: path.join(output, "phone-dark.png"), fullPage: true });
-    await time_it(page);
+    await timeIt(page);
   }
   await context.close();
 }
 
 // Best of five, in the page: the core on 10 MB, and the same through the
 // text areas, as a paste does it.
-async function time_it(page) {
+async function timeIt(page) {
   const times = await page.evaluate(async () => {
     const api = await window.radiospell;
     const size = 10 * 1000 * 1000;
@@ -199,47 +199,47 @@ async function time_it(page) {
       }
       return fastest;
     };
-    const spelled = api.spell_bytes(bytes);
+    const spelled = api.spellBytes(bytes);
     const area = (id) => document.getElementById(id);
-    const spelled_text = api.spell(text);
+    const spelledText = api.spell(text);
     return {
-      spell_core: best(() => api.spell_bytes(bytes)),
-      decode_core: best(() => api.decode_bytes(spelled, false)),
-      spell_areas: best(() => {
+      spellCore: best(() => api.spellBytes(bytes)),
+      decodeCore: best(() => api.decodeBytes(spelled, false)),
+      spellAreas: best(() => {
         area("text").value = text;
         area("spelled").value = api.spell(area("text").value);
       }),
-      decode_areas: best(() => {
-        area("to-decode").value = spelled_text;
+      decodeAreas: best(() => {
+        area("to-decode").value = spelledText;
         area("decoded").value = api.decode(area("to-decode").value).text;
       }),
       // A hundred respellings, as the timer's resolution may be coarse.
-      keystroke_10k: best(() => {
+      keystroke10k: best(() => {
         for (let i = 0; i < 100; ++i) {
           api.spell(text.slice(i, i + 10000));
         }
       }) / 100,
-      spelled_bytes: spelled.length,
+      spelledBytes: spelled.length,
     };
   });
   const rate = (ms) => `${(10 / (ms / 1000)).toFixed(0)} MB/s`;
-  console.log(`10 MB, best of 5: spell core ${times.spell_core.toFixed(1)} ms ` +
-    `(${rate(times.spell_core)}), decode core ${times.decode_core.toFixed(1)} ms ` +
-    `on ${(times.spelled_bytes / 1e6).toFixed(1)} MB; text area to text area: ` +
-    `spell ${times.spell_areas.toFixed(0)} ms, decode ${times.decode_areas.toFixed(0)} ms; ` +
-    `one keystroke's respelling of 10 kB: ${times.keystroke_10k.toFixed(3)} ms`);
+  console.log(`10 MB, best of 5: spell core ${times.spellCore.toFixed(1)} ms ` +
+    `(${rate(times.spellCore)}), decode core ${times.decodeCore.toFixed(1)} ms ` +
+    `on ${(times.spelledBytes / 1e6).toFixed(1)} MB; text area to text area: ` +
+    `spell ${times.spellAreas.toFixed(0)} ms, decode ${times.decodeAreas.toFixed(0)} ms; ` +
+    `one keystroke's respelling of 10 kB: ${times.keystroke10k.toFixed(3)} ms`);
 }
 
 const browser = await chromium.launch({
-  executablePath: find_chromium(),
+  executablePath: findChromium(),
   args: ["--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update",
     "--disable-sync"],
 });
 const server = await serve();
 try {
-  await check_page(browser, pathToFileURL(site + path.sep).href, "file");
-  await check_page(browser, `http://127.0.0.1:${server.address().port}/`, "served");
+  await checkPage(browser, pathToFileURL(site + path.sep).href, "file");
+  await checkPage(browser, `http://127.0.0.1:${server.address().port}/`, "served");
 } finally {
   await browser.close();
   server.close();
