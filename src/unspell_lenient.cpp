@@ -74,26 +74,23 @@ class lenient_decoder {
     if (state_.word_length_ != 0) {
       at = finish_held_word(at, end);
     }
-    while (at != nullptr && at != end) {
+    while (at != end) {
       const char c = *at;
-      switch (kinds[static_cast<unsigned char>(c)]) {
-        case byte_kind::letter:
-          at = take_word(at, end);
-          continue;
-        case byte_kind::blank:
-          take_blank(c);
-          break;
-        case byte_kind::hyphen:
-          take_hyphen(at);
-          break;
-        case byte_kind::line_end:
-          take_other(c);
+      const byte_kind kind = kinds[static_cast<unsigned char>(c)];
+      if (kind == byte_kind::letter) {
+        at = take_word(at, end);
+        continue;
+      }
+      if (kind == byte_kind::blank) {
+        take_blank(c);
+      } else if (kind == byte_kind::hyphen) {
+        take_hyphen(at);
+      } else {
+        take_other(c);
+        if (kind == byte_kind::line_end) {
           ++line_;
           line_start_ = offset_of(at) + 1;
-          break;
-        case byte_kind::other:
-          take_other(c);
-          break;
+        }
       }
       ++at;
     }
@@ -162,14 +159,15 @@ class lenient_decoder {
     return true;
   }
 
-  // A run of letters; returns where the rest of the block starts, or
-  // nullptr on a fault. A run that the block ends inside is held.
+  // A run of letters; returns where the rest of the block starts, or its
+  // end after a fault or where the block ends inside the run, which is
+  // then held.
   const char* take_word(const char* at, const char* end) {
     const char* word_end = word_end_of(at, end);
     const auto length = static_cast<std::size_t>(word_end - at);
     if (length > max_typed_word) {
       fault({at, length}, offset_of(at));
-      return nullptr;
+      return end;
     }
     if (after_ == after::long_blanks) {
       after_ = after::other;
@@ -181,11 +179,11 @@ class lenient_decoder {
       state_.word_offset_ = offset_of(at);
       return end;
     }
-    return end_word({at, length}, offset_of(at)) ? word_end : nullptr;
+    return end_word({at, length}, offset_of(at)) ? word_end : end;
   }
 
   // Goes on with a word that the last block ended inside, a byte at a time;
-  // returns where the rest of the block starts, or nullptr on a fault.
+  // returns where the rest of the block starts, or its end after a fault.
   const char* finish_held_word(const char* at, const char* end) {
     for (; at != end; ++at) {
       const char c = *at;
@@ -194,15 +192,14 @@ class lenient_decoder {
       if (!is_letter(c) && !x_hyphen) {
         const std::size_t length = state_.word_length_;
         state_.word_length_ = 0;
-        return end_word({state_.word_, length}, state_.word_offset_) ? at
-                                                                     : nullptr;
+        return end_word({state_.word_, length}, state_.word_offset_) ? at : end;
       }
       if (state_.word_length_ == max_typed_word) {
         char found[max_typed_word + 1];
         std::memcpy(found, state_.word_, max_typed_word);
         found[max_typed_word] = c;
         fault({found, sizeof found}, state_.word_offset_);
-        return nullptr;
+        return end;
       }
       state_.word_[state_.word_length_++] = c;
     }
