@@ -151,18 +151,19 @@ def main():
         print(f"{name:8} {spelled_size / ours / 1e6:8.0f} {ours / cats:8.2f}x   "
               f"({ours * 1e3:.0f}, {cats * 1e3:.0f})")
 
-    # Typed text, through the lenient decoder.
-    source = os.path.join(work, "typed")
-    with open(source, "wb") as o:
-        pid = spawn([make_corpus, "typed", str(size)], os.open("/dev/null", os.O_RDONLY), o.fileno())
-        os.waitpid(pid, 0)
-    runs = [{"lenient": timed([unradiospell, "-l"], source=source),
-             "cat": timed([cat], source=source)} for _ in range(args.runs)]
-    ours, cats = fastest(runs, "lenient"), fastest(runs, "cat")
-    print("\nunradiospell -l on typed text, against cat of the same input")
-    print(f"typed    {size / ours / 1e6:8.0f} MB/s {ours / cats:8.2f}x   "
-          f"({ours * 1e3:.0f}, {cats * 1e3:.0f} ms)")
-    os.remove(source)
+    # Typed text and the spoken form, through the lenient decoder.
+    print("\nunradiospell -l, against cat of the same input")
+    for name in ("typed", "spoken"):
+        source = os.path.join(work, name)
+        with open(source, "wb") as o:
+            pid = spawn([make_corpus, name, str(size)], os.open("/dev/null", os.O_RDONLY), o.fileno())
+            os.waitpid(pid, 0)
+        runs = [{"lenient": timed([unradiospell, "-l"], source=source),
+                 "cat": timed([cat], source=source)} for _ in range(args.runs)]
+        ours, cats = fastest(runs, "lenient"), fastest(runs, "cat")
+        print(f"{name:8} {size / ours / 1e6:8.0f} MB/s {ours / cats:8.2f}x   "
+              f"({ours * 1e3:.0f}, {cats * 1e3:.0f} ms)")
+        os.remove(source)
 
     starts = {"radiospell": [], "cat": []}
     for _ in range(300):

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "radiospell/spoken.hpp"
+
 namespace radiospell::bench {
 namespace {
 
@@ -53,6 +55,23 @@ constexpr std::string_view typed_words[] = {
     "two",    "three",  "four",    "five",   "six",    "seven",   "eight",
     "niner",  "alfa",   "tree",    "fife",   "ait",
 };
+
+// Passwords of 12 printable characters said as the page says them, a line
+// each, cut after the last whole line and padded with line ends.
+std::string spoken(std::size_t size, std::mt19937& random) {
+  std::string text;
+  while (text.size() < size) {
+    std::string password(12, ' ');
+    for (char& c : password) {
+      c = static_cast<char>(0x21 + below(random, 0x7F - 0x21));
+    }
+    text += spoken_line(password) + '\n';
+  }
+  text.resize(size);
+  const std::size_t last = text.find_last_of('\n');
+  text.replace(last + 1, std::string::npos, size - last - 1, '\n');
+  return text;
+}
 
 std::string typed(std::size_t size, std::mt19937& random) {
   std::string text;
@@ -126,6 +145,8 @@ std::string_view corpus_name(corpus c) {
       return "worst";
     case corpus::typed:
       return "typed";
+    case corpus::spoken:
+      return "spoken";
   }
   return "";
 }
@@ -160,6 +181,8 @@ std::string make_corpus(corpus c, std::size_t size) {
     }
     case corpus::typed:
       return typed(size, random);
+    case corpus::spoken:
+      return spoken(size, random);
   }
   return {};
 }

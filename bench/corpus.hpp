@@ -14,10 +14,13 @@ namespace radiospell::bench {
 //   worst:   letters only, all N or n, the longest word: 9 bytes out per byte.
 //   typed:   what a person types for unradiospell -l: code words and digit
 //            words in mixed case, single spaces between, lines of 8 words.
-enum class corpus { english, binary, worst, typed };
+//   spoken:  the spoken form of passwords of 12 printable characters, one
+//            a line, as the page writes it.
+enum class corpus { english, binary, worst, typed, spoken };
 
 inline constexpr corpus all_corpora[] = {corpus::english, corpus::binary,
-                                         corpus::worst, corpus::typed};
+                                         corpus::worst, corpus::typed,
+                                         corpus::spoken};
 
 std::string_view corpus_name(corpus c);
 std::optional<corpus> corpus_named(std::string_view name);

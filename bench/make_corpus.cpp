@@ -1,5 +1,5 @@
 // Writes one benchmark corpus to standard output.
-// Usage: make_corpus english|binary|worst|typed SIZE_IN_BYTES
+// Usage: make_corpus english|binary|worst|typed|spoken SIZE_IN_BYTES
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
       argc == 3 ? radiospell::bench::corpus_named(argv[1]) : std::nullopt;
   if (!kind) {
     static_cast<void>(std::fputs(
-        "usage: make_corpus english|binary|worst|typed SIZE\n", stderr));
+        "usage: make_corpus english|binary|worst|typed|spoken SIZE\n", stderr));
     return 2;
   }
   const std::string text = radiospell::bench::make_corpus(

@@ -57,6 +57,7 @@ void unspell_lenient_block_on(benchmark::State& state, bench::corpus corpus) {
 }
 
 BENCHMARK_CAPTURE(unspell_lenient_block_on, typed, bench::corpus::typed);
+BENCHMARK_CAPTURE(unspell_lenient_block_on, spoken, bench::corpus::spoken);
 BENCHMARK_CAPTURE(unspell_block_on, english, bench::corpus::english);
 BENCHMARK_CAPTURE(unspell_block_on, binary, bench::corpus::binary);
 BENCHMARK_CAPTURE(unspell_block_on, worst, bench::corpus::worst);

@@ -2,7 +2,8 @@
 // drawn from the same bytes, and checks the joined output and any fault
 // against the whole text decoded at once and against the plain decoder
 // that cuts the whole text into words first; and checks that what
-// radiospell makes of text without blanks decodes back to it.
+// radiospell makes of text without blanks decodes back to it, and so does
+// the spoken form of the text's printable ASCII.
 //
 // Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
 // give the cut points; the rest is the text.
@@ -17,6 +18,7 @@
 #include "block_harness.hpp"
 #include "fuzz_input.hpp"
 #include "radiospell/spell.hpp"
+#include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
 #include "unspell_lenient_plain.hpp"
 
@@ -37,12 +39,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     check(radiospell::describe(*expected.fault).text[0] == 'l');
   }
 
+  // Without what separates typed words (blanks, commas, hyphens, and the
+  // bytes that begin UTF-8's blanks and dashes), spelled text decodes back.
   std::string no_blanks(text);
-  std::replace(no_blanks.begin(), no_blanks.end(), ' ', '_');
-  std::replace(no_blanks.begin(), no_blanks.end(), '\t', '_');
+  for (char& c : no_blanks) {
+    if (std::string_view(" \t,-\xC2\xE2\xEF").find(c) !=
+        std::string_view::npos) {
+      c = '_';
+    }
+  }
   const std::string spelled = radiospell::spell(no_blanks);
   const radiospell::unspelled back =
       lenient_in_blocks(spelled, per_mille_cuts(spelled.size(), per_mille));
   check(!back.fault && back.text == no_blanks);
+
+  // The spoken form of the text's printable ASCII, blanks and line ends
+  // decodes back to them.
+  std::string plain_ascii;
+  for (const char c : text) {
+    if ((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r') {
+      plain_ascii += c;
+    }
+  }
+  const std::string said = radiospell::spoken_line(plain_ascii);
+  const radiospell::unspelled heard =
+      lenient_in_blocks(said, per_mille_cuts(said.size(), per_mille));
+  check(!heard.fault && heard.text == plain_ascii);
   return 0;
 }

@@ -7,77 +7,88 @@
 #include <string_view>
 
 #include "radiospell/code_words.hpp"
+#include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
 
 // The words that typed text may hold, and their lookup without regard to
 // case.
 namespace radiospell {
 
-struct typed_word {
-  std::string_view spelling;  // as it is shown in a hint
-  char stands_for;            // an uppercase letter, or a digit
+// What a word says.
+enum class word_role : unsigned char {
+  letter,      // a letter, its case from the word's first letter or a case word
+  character,   // a digit or another character
+  capital,     // the letter's word after it is a capital
+  small,       // the letter's word after it is small
+  name_start,  // the first word of a name of two, nothing alone
 };
 
-inline constexpr typed_word typed_words[] = {
+struct typed_word {
+  std::string_view spelling;  // as it is shown in a hint
+  char stands_for;            // an uppercase letter, a digit or a character
+  word_role role;
+  bool begins_name;  // also the first word of a name of two (at, at sign)
+};
+
+// The words that are not names of characters.
+inline constexpr typed_word plain_words[] = {
     // The code words, as radiospell writes them.
-    {"Alpha", 'A'},
-    {"Bravo", 'B'},
-    {"Charlie", 'C'},
-    {"Delta", 'D'},
-    {"Echo", 'E'},
-    {"Foxtrot", 'F'},
-    {"Golf", 'G'},
-    {"Hotel", 'H'},
-    {"India", 'I'},
-    {"Juliet", 'J'},
-    {"Kilo", 'K'},
-    {"Lima", 'L'},
-    {"Mike", 'M'},
-    {"November", 'N'},
-    {"Oscar", 'O'},
-    {"Papa", 'P'},
-    {"Quebec", 'Q'},
-    {"Romeo", 'R'},
-    {"Sierra", 'S'},
-    {"Tango", 'T'},
-    {"Uniform", 'U'},
-    {"Victor", 'V'},
-    {"Whiskey", 'W'},
-    {"X-ray", 'X'},
-    {"Yankee", 'Y'},
-    {"Zulu", 'Z'},
+    {"Alpha", 'A', word_role::letter, false},
+    {"Bravo", 'B', word_role::letter, false},
+    {"Charlie", 'C', word_role::letter, false},
+    {"Delta", 'D', word_role::letter, false},
+    {"Echo", 'E', word_role::letter, false},
+    {"Foxtrot", 'F', word_role::letter, false},
+    {"Golf", 'G', word_role::letter, false},
+    {"Hotel", 'H', word_role::letter, false},
+    {"India", 'I', word_role::letter, false},
+    {"Juliet", 'J', word_role::letter, false},
+    {"Kilo", 'K', word_role::letter, false},
+    {"Lima", 'L', word_role::letter, false},
+    {"Mike", 'M', word_role::letter, false},
+    {"November", 'N', word_role::letter, false},
+    {"Oscar", 'O', word_role::letter, false},
+    {"Papa", 'P', word_role::letter, false},
+    {"Quebec", 'Q', word_role::letter, false},
+    {"Romeo", 'R', word_role::letter, false},
+    {"Sierra", 'S', word_role::letter, false},
+    {"Tango", 'T', word_role::letter, false},
+    {"Uniform", 'U', word_role::letter, false},
+    {"Victor", 'V', word_role::letter, false},
+    {"Whiskey", 'W', word_role::letter, false},
+    {"X-ray", 'X', word_role::letter, false},
+    {"Yankee", 'Y', word_role::letter, false},
+    {"Zulu", 'Z', word_role::letter, false},
     // The published spellings.
-    {"Alfa", 'A'},
-    {"Juliett", 'J'},
-    {"Xray", 'X'},
-    {"Whisky", 'W'},
-    // The digits, and their radiotelephony pronunciations.
-    {"Zero", '0'},
-    {"One", '1'},
-    {"Two", '2'},
-    {"Three", '3'},
-    {"Four", '4'},
-    {"Five", '5'},
-    {"Six", '6'},
-    {"Seven", '7'},
-    {"Eight", '8'},
-    {"Nine", '9'},
-    {"Tree", '3'},
-    {"Fower", '4'},
-    {"Fife", '5'},
-    {"Ait", '8'},
-    {"Niner", '9'},
+    {"Alfa", 'A', word_role::letter, false},
+    {"Juliett", 'J', word_role::letter, false},
+    {"Xray", 'X', word_role::letter, false},
+    {"Whisky", 'W', word_role::letter, false},
+    // The digits as English writes them, where the spoken form says them
+    // otherwise.
+    {"Three", '3', word_role::character, false},
+    {"Four", '4', word_role::character, false},
+    {"Five", '5', word_role::character, false},
+    {"Eight", '8', word_role::character, false},
+    {"Nine", '9', word_role::character, false},
     // The maritime figure words.
-    {"Nadazero", '0'},
-    {"Unaone", '1'},
-    {"Bissotwo", '2'},
-    {"Terrathree", '3'},
-    {"Kartefour", '4'},
-    {"Pantafive", '5'},
-    {"Soxisix", '6'},
-    {"Setteseven", '7'},
-    {"Oktoeight", '8'},
-    {"Novenine", '9'},
+    {"Nadazero", '0', word_role::character, false},
+    {"Unaone", '1', word_role::character, false},
+    {"Bissotwo", '2', word_role::character, false},
+    {"Terrathree", '3', word_role::character, false},
+    {"Kartefour", '4', word_role::character, false},
+    {"Pantafive", '5', word_role::character, false},
+    {"Soxisix", '6', word_role::character, false},
+    {"Setteseven", '7', word_role::character, false},
+    {"Oktoeight", '8', word_role::character, false},
+    {"Novenine", '9', word_role::character, false},
+    // The case of the letter's word that follows.
+    {capital_word, 0, word_role::capital, false},
+    {"upper", 0, word_role::capital, false},
+    {"uppercase", 0, word_role::capital, false},
+    {small_word, 0, word_role::small, false},
+    {"lower", 0, word_role::small, false},
+    {"lowercase", 0, word_role::small, false},
 };
 
 constexpr char fold(char c) {
@@ -117,24 +128,75 @@ constexpr word_key key_of(std::string_view word) {
   return key;
 }
 
-// The words of each first letter and length: at most three (Four, Five,
-// Fife).
-struct word_bucket {
-  word_key keys[3];
-  const typed_word* words[3];
+// Every word typed text may hold: the plain words, the spoken digits, and
+// the first words of the characters' names, each once.
+struct typed_word_list {
+  typed_word words[160];
   std::size_t count;
+  [[nodiscard]] constexpr const typed_word* begin() const { return words; }
+  [[nodiscard]] constexpr const typed_word* end() const {
+    return words + count;
+  }
+};
+
+constexpr void add_name_word(typed_word_list& list, const character_name& n) {
+  for (std::size_t i = 0; i < list.count; ++i) {
+    typed_word& w = list.words[i];
+    if (same_word(w.spelling, n.first)) {
+      // A first word met again: a name of one word (at) or another name
+      // it begins (at sign).
+      if (n.second.empty()) {
+        w.role = word_role::character;
+        w.stands_for = n.character;
+      } else {
+        w.begins_name = true;
+      }
+      return;
+    }
+  }
+  list.words[list.count++] =
+      n.second.empty()
+          ? typed_word{n.first, n.character, word_role::character, false}
+          : typed_word{n.first, 0, word_role::name_start, true};
+}
+
+constexpr typed_word_list make_typed_words() {
+  typed_word_list list{};
+  for (const typed_word& w : plain_words) {
+    list.words[list.count++] = w;
+  }
+  for (std::size_t d = 0; d < 10; ++d) {
+    list.words[list.count++] = {digit_words[d], static_cast<char>('0' + d),
+                                word_role::character, false};
+  }
+  for (const character_name& n : character_names) {
+    add_name_word(list, n);
+  }
+  return list;
+}
+
+inline constexpr typed_word_list typed_words = make_typed_words();
+
+// The words of each first letter and length, by their place in
+// typed_words: at most four (close, comma, colon, caret).
+struct word_bucket {
+  word_key keys[4];
+  unsigned char places[4];
+  unsigned char count;
 };
 using word_buckets =
     std::array<std::array<word_bucket, max_typed_word + 1>, 26>;
 
 constexpr word_buckets make_word_buckets() {
   word_buckets buckets{};
-  for (const typed_word& w : typed_words) {
+  for (std::size_t i = 0; i < typed_words.count; ++i) {
+    const typed_word& w = typed_words.words[i];
     word_bucket& b =
         buckets[static_cast<std::size_t>(fold(w.spelling[0]) - 'a')]
                [w.spelling.size()];
     b.keys[b.count] = key_of(w.spelling);
-    b.words[b.count++] = &w;  // past three, no constant expression
+    b.places[b.count++] = static_cast<unsigned char>(i);  // past four, no
+                                                          // constant expression
   }
   return buckets;
 }
@@ -152,18 +214,49 @@ constexpr const typed_word* find_typed_word(std::string_view found) {
   const word_key key = key_of(found);
   for (std::size_t i = 0; i < b.count; ++i) {
     if (b.keys[i] == key) {
-      return b.words[i];
+      return &typed_words.words[b.places[i]];
     }
   }
   return nullptr;
 }
 
-// What a word found becomes: its digit, or its letter in the case of the
-// word's first letter.
-constexpr char typed_word_value(const typed_word& w, char first) {
-  const bool letter = is_ascii_letter(static_cast<unsigned char>(w.stands_for));
-  return letter && fold(first) == first ? fold(w.stands_for) : w.stands_for;
+// The character that `first`, a word that begins a name of two, and
+// `second` name together, or 0 where they name none.
+constexpr char second_word_of(const typed_word& first,
+                              std::string_view second) {
+  for (const character_name& n : character_names) {
+    if (!n.second.empty() && same_word(first.spelling, n.first) &&
+        same_word(second, n.second)) {
+      return n.character;
+    }
+  }
+  return 0;
 }
+
+// What a word that stands for something becomes: its digit or character,
+// or its letter in the case that `case_role` says, or else in the case of
+// the word's first letter.
+constexpr char typed_word_value(const typed_word& w, char first,
+                                word_role case_role = word_role::letter) {
+  if (w.role != word_role::letter) {
+    return w.stands_for;
+  }
+  const bool small = case_role == word_role::letter
+                         ? fold(first) == first
+                         : case_role == word_role::small;
+  return small ? fold(w.stands_for) : w.stands_for;
+}
+
+// Every name's words fit in a word.
+constexpr bool names_fit() {
+  for (const character_name& n : character_names) {
+    if (n.first.size() > max_typed_word || n.second.size() > max_typed_word) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(names_fit());
 
 }  // namespace radiospell
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "radiospell/code_words.hpp"
+#include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
 #include "typed_words.hpp"
 
@@ -34,7 +35,7 @@ void quote(const char* text, std::size_t length, char (&out)[max_quoted]) {
 }
 
 // Whether a and b differ by at most one letter added, taken away or
-// changed, case aside.
+// changed, or two neighbours swapped, case aside.
 bool one_edit_apart(std::string_view a, std::string_view b) {
   if (a.size() < b.size()) {
     std::swap(a, b);
@@ -46,27 +47,80 @@ bool one_edit_apart(std::string_view a, std::string_view b) {
   while (i < b.size() && fold(a[i]) == fold(b[i])) {
     ++i;
   }
-  const std::size_t skip = a.size() == b.size() ? 1 : 0;
+  const bool same_size = a.size() == b.size();
+  const bool swapped = same_size && i + 1 < a.size() &&
+                       fold(a[i]) == fold(b[i + 1]) &&
+                       fold(a[i + 1]) == fold(b[i]);
   // remove_prefix rather than substr, whose range check would bring in
   // the C++ runtime's exceptions in an unoptimized build.
-  a.remove_prefix(std::min(a.size(), i + 1));
-  b.remove_prefix(std::min(b.size(), i + skip));
-  return same_word(a, b);
+  std::string_view a_rest = a;
+  std::string_view b_rest = b;
+  a_rest.remove_prefix(std::min(a.size(), i + 1));
+  b_rest.remove_prefix(std::min(b.size(), i + (same_size ? 1 : 0)));
+  if (same_word(a_rest, b_rest)) {
+    return true;
+  }
+  a.remove_prefix(std::min(a.size(), i + 2));
+  b.remove_prefix(std::min(b.size(), i + 2));
+  return swapped && same_word(a, b);
 }
 
-// The one word within one edit of `found`, or nullptr where there is none,
-// or more than one.
+bool same_meaning(const typed_word& a, const typed_word& b) {
+  return a.role == b.role && a.stands_for == b.stands_for;
+}
+
+// A word one edit from `found`, where every such word means the same (the
+// first of them in the table); nullptr where none is, or they differ. A
+// run cut short, longer than any word, gets none: nobody knows its end.
+// A lone x was meant as X-ray.
 const typed_word* near_word(std::string_view found) {
+  if (found.size() > max_typed_word) {
+    return nullptr;
+  }
+  if (found.size() == 1 && fold(found[0]) == 'x') {
+    return find_typed_word("X-ray");
+  }
   const typed_word* near = nullptr;
   for (const typed_word& w : typed_words) {
-    if (one_edit_apart(found, w.spelling)) {
-      if (near != nullptr) {
-        return nullptr;
-      }
+    if (!one_edit_apart(found, w.spelling)) {
+      continue;
+    }
+    if (near == nullptr) {
       near = &w;
+    } else if (!same_meaning(*near, w)) {
+      return nullptr;
     }
   }
   return near;
+}
+
+// "; text typed by hand decodes with --lenient" where the lenient mode
+// would take the word found, else "".
+const char* lenient_pointer(const unspell_fault& fault, std::size_t length) {
+  std::string_view word(fault.found, length);
+  if (!word.empty() && word.back() == ' ') {
+    word.remove_suffix(1);
+  }
+  return find_typed_word(word) == nullptr
+             ? ""
+             : "; text typed by hand decodes with --lenient";
+}
+
+// The message's start: where the fault is.
+int where(const unspell_fault& fault, char* text, std::size_t size) {
+  return std::snprintf(text, size, "line %llu, column %llu: ",
+                       static_cast<unsigned long long>(fault.line),
+                       static_cast<unsigned long long>(fault.column));
+}
+
+// The first name that the word found begins.
+const character_name& name_begun(std::string_view found) {
+  for (const character_name& n : character_names) {
+    if (!n.second.empty() && same_word(found, n.first)) {
+      return n;
+    }
+  }
+  return character_names[0];
 }
 
 }  // namespace
@@ -76,50 +130,62 @@ fault_description describe(const unspell_fault& fault) {
   const char letter = fault.found[0];
   const char* const tail = code_word_tail(letter);
   char found[max_quoted];
-  const auto line = static_cast<unsigned long long>(fault.line);
-  const auto column = static_cast<unsigned long long>(fault.column);
   fault_description d{};
+  const int start = where(fault, d.text, sizeof d.text);
+  char* const text = d.text + start;
+  const std::size_t room = sizeof d.text - static_cast<std::size_t>(start);
   switch (fault.kind) {
     case fault_kind::no_space:
       // The word alone, without what stood where its space belongs. (strlen,
       // as string_view's constructor from a C string would bring in the
       // C++ runtime unoptimized, too.)
       quote(fault.found, std::min(length, std::strlen(tail) + 1), found);
-      static_cast<void>(std::snprintf(
-          d.text, sizeof d.text,
-          "line %llu, column %llu: %s is not followed by its space; "
-          "text typed by hand decodes with --lenient",
-          line, column, found));
+      static_cast<void>(
+          std::snprintf(text, room,
+                        "%s is not followed by its space; "
+                        "text typed by hand decodes with --lenient",
+                        found));
       break;
     case fault_kind::unknown_word: {
       quote(fault.found, length, found);
       const typed_word* near = near_word({fault.found, length});
       if (near == nullptr) {
         static_cast<void>(
-            std::snprintf(d.text, sizeof d.text,
-                          "line %llu, column %llu: %s is not a code word", line,
-                          column, found));
+            std::snprintf(text, room, "%s is not a code word", found));
       } else {
         static_cast<void>(std::snprintf(
-            d.text, sizeof d.text,
-            "line %llu, column %llu: %s is not a code word; "
-            "did you mean \"%.*s\"?",
-            line, column, found, static_cast<int>(near->spelling.size()),
-            near->spelling.data()));
+            text, room, "%s is not a code word; did you mean \"%.*s\"?", found,
+            static_cast<int>(near->spelling.size()), near->spelling.data()));
       }
+      break;
+    }
+    case fault_kind::case_alone:
+      quote(fault.found, length, found);
+      static_cast<void>(std::snprintf(
+          text, room, "%s is not followed by a letter's word", found));
+      break;
+    case fault_kind::name_cut_short: {
+      quote(fault.found, length, found);
+      const character_name& n = name_begun({fault.found, length});
+      static_cast<void>(std::snprintf(
+          text, room,
+          "%s is not followed by the rest of its name, as in \"%.*s %.*s\"",
+          found, static_cast<int>(n.first.size()), n.first.data(),
+          static_cast<int>(n.second.size()), n.second.data()));
       break;
     }
     case fault_kind::not_a_code_word:
     case fault_kind::ends_inside_word:
       quote(fault.found, length, found);
-      static_cast<void>(std::snprintf(
-          d.text, sizeof d.text,
-          fault.kind == fault_kind::ends_inside_word
-              ? "line %llu, column %llu: the input ends inside %s; "
-                "expected \"%c%s \""
-              : "line %llu, column %llu: %s is not a code word; "
-                "expected \"%c%s \"",
-          line, column, found, letter, tail));
+      static_cast<void>(
+          std::snprintf(text, room,
+                        fault.kind == fault_kind::ends_inside_word
+                            ? "the input ends inside %s; expected \"%c%s \"%s"
+                            : "%s is not a code word; expected \"%c%s \"%s",
+                        found, letter, tail,
+                        fault.kind == fault_kind::ends_inside_word
+                            ? ""
+                            : lenient_pointer(fault, length)));
       break;
   }
   return d;

@@ -10,17 +10,25 @@
 namespace radiospell {
 namespace {
 
-enum class byte_kind : unsigned char { other, letter, blank, hyphen, line_end };
+enum class byte_kind : unsigned char {
+  other,
+  letter,
+  blank,
+  separator,  // a comma or a hyphen
+  line_end,
+  lead,  // may begin a blank or a dash of more than one byte
+};
 
 constexpr std::array<byte_kind, 256> make_kinds() {
   std::array<byte_kind, 256> table{};
   for (int c = 0; c < 256; ++c) {
-    table[static_cast<std::size_t>(c)] = is_ascii_letter(c) ? byte_kind::letter
-                                         : c == ' ' || c == '\t'
-                                             ? byte_kind::blank
-                                         : c == '-'  ? byte_kind::hyphen
-                                         : c == '\n' ? byte_kind::line_end
-                                                     : byte_kind::other;
+    table[static_cast<std::size_t>(c)] =
+        is_ascii_letter(c)                    ? byte_kind::letter
+        : c == ' ' || c == '\t'               ? byte_kind::blank
+        : c == '-' || c == ','                ? byte_kind::separator
+        : c == '\n'                           ? byte_kind::line_end
+        : c == 0xC2 || c == 0xE2 || c == 0xEF ? byte_kind::lead
+                                              : byte_kind::other;
   }
   return table;
 }
@@ -48,15 +56,53 @@ const char* word_end_of(const char* at, const char* end) {
   return word_end;
 }
 
+// The sequences of more than one byte that count as blanks, or (between
+// two words) as a hyphen. The byte-order mark is a blank only at the start.
+struct sequence {
+  std::string_view bytes;
+  byte_kind kind;
+  bool only_at_start;
+};
+
+constexpr sequence sequences[] = {
+    {"\xC2\xA0", byte_kind::blank, false},          // no-break space
+    {"\xE2\x80\xAF", byte_kind::blank, false},      // narrow no-break space
+    {"\xE2\x80\x8B", byte_kind::blank, false},      // zero-width space
+    {"\xE2\x80\x93", byte_kind::separator, false},  // en dash
+    {"\xE2\x80\x94", byte_kind::separator, false},  // em dash
+    {"\xEF\xBB\xBF", byte_kind::blank, true},       // byte-order mark
+};
+
+// Which of the sequences `bytes` begins with, or, where it holds only the
+// start of one, `partial`; nullptr where it begins none.
+const sequence* sequence_at(std::string_view bytes, bool at_start,
+                            bool& partial) {
+  partial = false;
+  for (const sequence& s : sequences) {
+    if (s.only_at_start && !at_start) {
+      continue;
+    }
+    const std::size_t n = std::min(bytes.size(), s.bytes.size());
+    if (bytes.substr(0, n) == s.bytes.substr(0, n)) {
+      if (n == s.bytes.size()) {
+        return &s;
+      }
+      partial = true;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // The decoding of one block, or of the end of the stream. What lasts from
-// one block to the next is copied in at the start and back at the end, so
-// that the stores of the output, which may alias anything, do not make it
-// go through memory at every byte.
+// one block to the next and is used at every byte is copied in at the
+// start and back at the end, so that the stores of the output, which may
+// alias anything, do not make it go through memory.
 class lenient_decoder {
  public:
   using after = lenient_state::after;
+  using waiting = lenient_state::waiting;
 
   lenient_decoder(lenient_state& state, char* out, const char* begin)
       : state_(state),
@@ -66,42 +112,58 @@ class lenient_decoder {
         line_(state.line_),
         line_start_(state.line_start_),
         blank_count_(state.blank_count_),
-        after_(state.after_) {}
+        separator_length_(state.separator_length_),
+        after_(state.after_),
+        waiting_(state.waiting_) {}
 
   // Each byte or run of letters decides what becomes of the blanks or the
-  // hyphen before it, and only those wait.
-  void decode(const char* at, const char* end) {
-    if (state_.word_length_ != 0) {
+  // separator before it, and only those wait. The kinds are tested in the
+  // order of how often they come: a switch over them ran slower. Inlined,
+  // with what it calls, into the block's function, where the decoder is a
+  // local whose members can stay in registers.
+  [[gnu::always_inline]] void decode(const char* at, const char* end) {
+    if (state_.partial_length_ != 0) {
+      at = finish_partial(at, end);
+    } else if (state_.word_length_ != 0) {
       at = finish_held_word(at, end);
     }
     while (at != end) {
-      const char c = *at;
-      const byte_kind kind = kinds[static_cast<unsigned char>(c)];
+      const byte_kind kind = kinds[static_cast<unsigned char>(*at)];
       if (kind == byte_kind::letter) {
         at = take_word(at, end);
         continue;
       }
-      if (kind == byte_kind::blank) {
-        take_blank(c);
-      } else if (kind == byte_kind::hyphen) {
-        take_hyphen(at);
-      } else {
-        take_other(c);
-        if (kind == byte_kind::line_end) {
-          ++line_;
-          line_start_ = offset_of(at) + 1;
-        }
+      if (kind == byte_kind::lead) {
+        at = take_sequence(at, end);
+        continue;
+      }
+      const bool ok = kind == byte_kind::blank       ? take_blanks({at, 1})
+                      : kind == byte_kind::separator ? take_separator({at, 1})
+                                                     : take_other({at, 1});
+      if (!ok) {
+        return;
+      }
+      if (kind == byte_kind::line_end) {
+        ++line_;
+        line_start_ = offset_of(at) + 1;
       }
       ++at;
     }
   }
 
-  // The end of the stream: a word still held ends, and what waited for a
-  // word is kept.
+  // The end of the stream: a word or a sequence still held ends, a word
+  // that waits for another stands alone, and what waited for a word is
+  // kept.
   void finish() {
     const std::size_t length = state_.word_length_;
     state_.word_length_ = 0;
-    if (length == 0 || end_word({state_.word_, length}, state_.word_offset_)) {
+    if (length != 0 && !end_word({state_.word_, length}, state_.word_offset_)) {
+      return;
+    }
+    if (state_.partial_length_ != 0 && !take_partial_as_other()) {
+      return;
+    }
+    if (end_waiting()) {
       keep_held();
     }
   }
@@ -113,7 +175,9 @@ class lenient_decoder {
     state_.line_ = line_;
     state_.line_start_ = line_start_;
     state_.blank_count_ = blank_count_;
+    state_.separator_length_ = separator_length_;
     state_.after_ = after_;
+    state_.waiting_ = waiting_;
     return out_;
   }
 
@@ -122,41 +186,150 @@ class lenient_decoder {
     return offset_ + static_cast<std::uint64_t>(at - begin_);
   }
 
+  void put(std::string_view bytes) {
+    std::memcpy(out_, bytes.data(), bytes.size());
+    out_ += bytes.size();
+  }
+
   // What waited for a word is kept: no word follows it.
   void keep_held() {
-    if (after_ == after::hyphen) {
-      *out_++ = '-';
-      after_ = after::other;
+    if (separator_length_ != 0) {
+      put({state_.separator_, separator_length_});
+      separator_length_ = 0;
     }
-    std::memcpy(out_, state_.blanks_, blank_count_);
-    out_ += blank_count_;
+    if (blank_count_ != 0) {
+      put({state_.blanks_, blank_count_});
+      blank_count_ = 0;
+    }
+  }
+
+  // What waited after a case word or a name's first word goes with it.
+  void drop_held() {
+    separator_length_ = 0;
     blank_count_ = 0;
   }
 
-  void fault(std::string_view found, std::uint64_t word_offset) {
-    keep_held();
+  void fault(std::string_view found, std::uint64_t word_offset,
+             fault_kind kind) {
     unspell_fault f{};
     f.offset = word_offset;
     f.line = line_;
     f.column = word_offset - line_start_ + 1;
     f.found_length = std::min(found.size(), max_typed_word + 1);
     std::memcpy(f.found, found.data(), f.found_length);
-    f.kind = fault_kind::unknown_word;
+    f.kind = kind;
     state_.fault = f;
   }
 
-  // Ends the word `found`; false, with the fault set, where it is none.
-  bool end_word(std::string_view found, std::uint64_t word_offset) {
+  // A run of letters that is no word: what waited before it is kept,
+  // unless a case word waits, which the run takes with it.
+  void fault_unknown(std::string_view found, std::uint64_t word_offset) {
+    if (waiting_ == waiting::none) {
+      keep_held();
+    } else {
+      drop_held();
+    }
+    fault(found, word_offset, fault_kind::unknown_word);
+  }
+
+  // The case word or the first word of a name that waits, as the fault.
+  void fault_waiting(fault_kind kind) {
+    drop_held();
+    fault({state_.waiting_found_, state_.waiting_length_},
+          state_.waiting_offset_, kind);
+  }
+
+  void emit(char c) {
+    *out_++ = c;
+    after_ = after::word;
+  }
+
+  void wait_for_next(waiting what, const typed_word* w, std::string_view found,
+                     std::uint64_t word_offset) {
+    waiting_ = what;
+    state_.waiting_word_ = w;
+    std::memcpy(state_.waiting_found_, found.data(), found.size());
+    state_.waiting_length_ = found.size();
+    state_.waiting_offset_ = word_offset;
+    after_ = after::word;
+  }
+
+  // The waiting word meets what is no word: a name's first word that is a
+  // name alone (at) stands for its character; false, with the fault set,
+  // where it cannot stand alone.
+  bool end_waiting() {
+    if (waiting_ == waiting::none) {
+      return true;
+    }
+    const auto* first = static_cast<const typed_word*>(state_.waiting_word_);
+    if (waiting_ == waiting::name && first->role == word_role::character) {
+      waiting_ = waiting::none;
+      emit(first->stands_for);
+      return true;
+    }
+    fault_waiting(waiting_ == waiting::name ? fault_kind::name_cut_short
+                                            : fault_kind::case_alone);
+    return false;
+  }
+
+  // Ends the word `found`; false, with the fault set, where it decodes to
+  // nothing.
+  [[gnu::always_inline]] bool end_word(std::string_view found,
+                                       std::uint64_t word_offset) {
+    if (waiting_ == waiting::name) {
+      const char named = second_word_of(
+          *static_cast<const typed_word*>(state_.waiting_word_), found);
+      if (named != 0) {
+        waiting_ = waiting::none;
+        emit(named);
+        return true;
+      }
+      if (!end_waiting()) {
+        return false;
+      }
+    }
     const typed_word* w = find_typed_word(found);
     if (w == nullptr) {
-      fault(found, word_offset);
+      fault_unknown(found, word_offset);
       return false;
     }
-    // Blanks or a hyphen that waited touch this word: they were separators.
-    blank_count_ = 0;
-    *out_++ = typed_word_value(*w, found[0]);
-    after_ = after::word_end;
+    // What waited between this word and the one before was a separator.
+    drop_held();
+    if (waiting_ == waiting::none && w->role <= word_role::character &&
+        !w->begins_name) [[likely]] {
+      emit(typed_word_value(*w, found[0]));
+      return true;
+    }
+    if (waiting_ != waiting::none) {
+      if (w->role != word_role::letter) {
+        fault_waiting(fault_kind::case_alone);
+        return false;
+      }
+      emit(typed_word_value(*w, found[0],
+                            waiting_ == waiting::capital ? word_role::capital
+                                                         : word_role::small));
+      waiting_ = waiting::none;
+      return true;
+    }
+    if (w->begins_name) {
+      wait_for_next(waiting::name, w, found, word_offset);
+    } else if (w->role == word_role::capital || w->role == word_role::small) {
+      wait_for_next(
+          w->role == word_role::capital ? waiting::capital : waiting::small, w,
+          found, word_offset);
+    } else {
+      emit(typed_word_value(*w, found[0]));
+    }
     return true;
+  }
+
+  // A run longer than any word: a name's first word before it stands
+  // alone or is a fault, and the run is a fault.
+  void fault_too_long(std::string_view found, std::uint64_t word_offset) {
+    if (waiting_ == waiting::name && !end_waiting()) {
+      return;
+    }
+    fault_unknown(found, word_offset);
   }
 
   // A run of letters; returns where the rest of the block starts, or its
@@ -166,7 +339,7 @@ class lenient_decoder {
     const char* word_end = word_end_of(at, end);
     const auto length = static_cast<std::size_t>(word_end - at);
     if (length > max_typed_word) {
-      fault({at, length}, offset_of(at));
+      fault_too_long({at, length}, offset_of(at));
       return end;
     }
     if (after_ == after::long_blanks) {
@@ -184,7 +357,8 @@ class lenient_decoder {
 
   // Goes on with a word that the last block ended inside, a byte at a time;
   // returns where the rest of the block starts, or its end after a fault.
-  const char* finish_held_word(const char* at, const char* end) {
+  [[gnu::always_inline]] const char* finish_held_word(const char* at,
+                                                      const char* end) {
     for (; at != end; ++at) {
       const char c = *at;
       const bool x_hyphen =
@@ -198,7 +372,7 @@ class lenient_decoder {
         char found[max_typed_word + 1];
         std::memcpy(found, state_.word_, max_typed_word);
         found[max_typed_word] = c;
-        fault({found, sizeof found}, state_.word_offset_);
+        fault_too_long({found, sizeof found}, state_.word_offset_);
         return end;
       }
       state_.word_[state_.word_length_++] = c;
@@ -206,47 +380,114 @@ class lenient_decoder {
     return at;
   }
 
-  // A space or a tab: dropped after a word, kept in a long run, and
-  // otherwise held to see whether a word follows.
-  void take_blank(char c) {
-    if (after_ == after::hyphen) {
+  // A byte that may begin a blank or a dash of more than one byte; returns
+  // where the rest of the block starts, or its end after a fault or where
+  // the block ends inside the sequence, which is then held.
+  const char* take_sequence(const char* at, const char* end) {
+    const std::string_view rest(at, static_cast<std::size_t>(end - at));
+    bool partial = false;
+    const sequence* s = sequence_at(rest, offset_of(at) == 0, partial);
+    if (s == nullptr && partial) {
+      std::memcpy(state_.partial_, at, rest.size());
+      state_.partial_length_ = rest.size();
+      return end;
+    }
+    const std::string_view bytes = s == nullptr ? rest.substr(0, 1) : s->bytes;
+    if (!take_of_kind(s == nullptr ? byte_kind::other : s->kind, bytes)) {
+      return end;
+    }
+    return at + bytes.size();
+  }
+
+  // Goes on with a sequence that the last block ended inside.
+  const char* finish_partial(const char* at, const char* end) {
+    char joined[3];
+    const std::size_t have = state_.partial_length_;
+    const std::size_t taken =
+        std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
+    std::memcpy(joined, state_.partial_, have);
+    std::memcpy(joined + have, at, taken);
+    const std::uint64_t start = offset_ - have;
+    bool partial = false;
+    const sequence* s =
+        sequence_at({joined, have + taken}, start == 0, partial);
+    if (s == nullptr && partial) {
+      std::memcpy(state_.partial_ + have, at, taken);
+      state_.partial_length_ += taken;
+      return end;
+    }
+    state_.partial_length_ = 0;
+    if (s == nullptr) {
+      // No such sequence: the held bytes are bytes like any other.
+      return take_other({joined, have}) ? at : end;
+    }
+    return take_of_kind(s->kind, s->bytes) ? at + (s->bytes.size() - have)
+                                           : end;
+  }
+
+  bool take_partial_as_other() {
+    const std::size_t have = state_.partial_length_;
+    state_.partial_length_ = 0;
+    return take_other({state_.partial_, have});
+  }
+
+  bool take_of_kind(byte_kind kind, std::string_view bytes) {
+    return kind == byte_kind::blank       ? take_blanks(bytes)
+           : kind == byte_kind::separator ? take_separator(bytes)
+                                          : take_other(bytes);
+  }
+
+  // A blank: dropped after a word or between the words of a name, kept in
+  // a long run, and otherwise held to see whether a word follows.
+  bool take_blanks(std::string_view bytes) {
+    if (waiting_ == waiting::name || after_ == after::word) {
+      return true;
+    }
+    if (after_ == after::long_blanks) {
+      put(bytes);
+      return true;
+    }
+    if (blank_count_ + bytes.size() > max_held_blanks) {
+      // Too long a run to wait: it stays, whatever follows.
+      if (waiting_ != waiting::none) {
+        fault_waiting(fault_kind::case_alone);
+        return false;
+      }
       keep_held();
+      put(bytes);
+      after_ = after::long_blanks;
+      return true;
     }
-    switch (after_) {
-      case after::word_end:
-        after_ = after::word;
-        break;
-      case after::word:
-        break;
-      case after::long_blanks:
-        *out_++ = c;
-        break;
-      default:
-        if (blank_count_ == max_held_blanks) {
-          keep_held();
-          *out_++ = c;
-          after_ = after::long_blanks;
-        } else {
-          state_.blanks_[blank_count_++] = c;
-        }
-        break;
-    }
+    std::memcpy(state_.blanks_ + blank_count_, bytes.data(), bytes.size());
+    blank_count_ += bytes.size();
+    return true;
   }
 
-  // A hyphen right after a word waits for what follows; any other is kept.
-  void take_hyphen(const char* at) {
-    if (after_ == after::word_end) {
-      after_ = after::hyphen;
-    } else {
-      take_other(*at);
+  // A comma or a hyphen: after a word it waits to see whether a word
+  // follows; any other is kept.
+  bool take_separator(std::string_view bytes) {
+    if (waiting_ == waiting::name && !end_waiting()) {
+      return false;
     }
+    if (after_ != after::word) {
+      return take_other(bytes);
+    }
+    std::memcpy(state_.separator_, bytes.data(), bytes.size());
+    separator_length_ = bytes.size();
+    after_ = after::separator;
+    return true;
   }
 
-  // Any other byte is kept, and so is what waited before it.
-  void take_other(char c) {
+  // Any other byte is kept, and so is what waited before it; a word that
+  // waited stands alone, or is a fault.
+  bool take_other(std::string_view bytes) {
+    if (!end_waiting()) {
+      return false;
+    }
     keep_held();
+    put(bytes);
     after_ = after::other;
-    *out_++ = c;
+    return true;
   }
 
   lenient_state& state_;
@@ -256,7 +497,9 @@ class lenient_decoder {
   std::uint64_t line_;
   std::uint64_t line_start_;
   std::size_t blank_count_;
+  std::size_t separator_length_;
   after after_;
+  waiting waiting_;
 };
 
 std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,

@@ -6,6 +6,7 @@
 
 #include "block_harness.hpp"
 #include "radiospell/spell.hpp"
+#include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
 #include "unspell_lenient_plain.hpp"
 
@@ -54,13 +55,100 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"1" + std::string(65, ' ') + "Bravo", "1" + std::string(65, ' ') + "B"},
       // A hyphen: dropped only between two words.
       {"Alpha-1 1-Alpha", "A-1 1-A"},
-      {"Alpha - Bravo", "A-B"},
+      {"Alpha - Bravo", "AB"},
       {"Alpha--Bravo", "A--B"},
       {"Alpha-", "A-"},
       {"Kilo-X-ray", "KX"},
       // Every other byte is copied.
-      {"Alpha, Bravo!\x00\xff\xc3\xa9"s, "A,B!\x00\xff\xc3\xa9"s},
-      {"x-ray -romeo ", "x-r"},
+      {"Alpha; Bravo!\x00\xff\xc3\xa9"s, "A;B!\x00\xff\xc3\xa9"s},
+      {"x-ray -romeo ", "xr"},
+      // Between two words, blanks with at most one comma or hyphen among
+      // them are a separator; otherwise the comma or hyphen is kept.
+      {"Alpha, Bravo, Charlie", "ABC"},
+      {"Alpha- Bravo ,Charlie", "ABC"},
+      {"Alpha,, Bravo", "A,,B"},
+      {"Alpha, -Bravo", "A, -B"},
+      {"Alpha, 1", "A, 1"},
+      {"Alpha,", "A,"},
+      {"1 - Bravo", "1 -B"},
+      {"Alpha," + std::string(64, ' ') + "Bravo", "AB"},
+      {"Alpha," + std::string(65, ' ') + "Bravo",
+       "A," + std::string(65, ' ') + "B"},
+      {std::string(65, ' ') + "Alpha- Bravo", std::string(65, ' ') + "AB"},
+      // The blanks of chats and word processors, and their dashes.
+      {"Alpha\xC2\xA0"
+       "Bravo\xE2\x80\xAF"
+       "Charlie\xE2\x80\x8B"
+       "Delta",
+       "ABCD"},
+      {"\xEF\xBB\xBF"
+       "Alpha",
+       "A"},
+      {"1\xEF\xBB\xBF"
+       "Alpha",
+       "1\xEF\xBB\xBF"
+       "A"},
+      {"1\xC2\xA0"
+       "2 \xC2\xA0",
+       "1\xC2\xA0"
+       "2 \xC2\xA0"},
+      {"Alpha\xE2\x80\x93"
+       "Bravo \xE2\x80\x94 Charlie",
+       "ABC"},
+      {"1\xE2\x80\x93"
+       "2 \xE2\x80\x94",
+       "1\xE2\x80\x93"
+       "2 \xE2\x80\x94"},
+      {"\xE2\x80\xE2\x80\x93\xC2", "\xE2\x80\xE2\x80\x93\xC2"},
+      // The spoken form: case words, and the names of the characters, of
+      // one word or two, with any blanks between the two.
+      {"capital tango small ROMEO", "Tr"},
+      {"CAPITAL tAnGo, small romeo, Zero", "Tr0"},
+      {"upper alpha lower BRAVO uppercase charlie lowercase DELTA", "AbCd"},
+      {"small x-ray, capital X-RAY", "xX"},
+      {"ampersand, Tree, space, small x-ray", "&3 x"},
+      {"new line carriage return tab space", "\n\r\t "},
+      {"question  \t mark, open\xC2\xA0parenthesis close parenthesis", "?()"},
+      {"hyphen minus dash period full stop dot star asterisk", "---...**"},
+      {"forward slash slash at sign at", "//@@"},
+      {"exclamation point exclamation mark single quote apostrophe "
+       "double quote backslash",
+       "!!''\"\\"},
+      {"at Bravo at, Bravo at\n", "@B@B@\n"},
+      // Faults: what came before is decoded, and a hint where one word is
+      // one edit away.
+      {"capital 1",
+       R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
+      {"Alpha, small",
+       R"(A|line 1, column 8: "small" is not followed by a letter's word)"},
+      {"capital one",
+       R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
+      {"upper, , bravo",
+       R"(|line 1, column 1: "upper" is not followed by a letter's word)"},
+      {"lower," + std::string(65, ' ') + "bravo",
+       R"(|line 1, column 1: "lower" is not followed by a letter's word)"},
+      {"capital Tnago",
+       R"(|line 1, column 9: "Tnago" is not a code word; did you mean "Tango"?)"},
+      {"1 new Alpha",
+       R"(1|line 1, column 3: "new" is not followed by the rest of its name, as in "new line")"},
+      {"open",
+       R"(|line 1, column 1: "open" is not followed by the rest of its name, as in "open parenthesis")"},
+      {"Alpa",
+       R"(|line 1, column 1: "Alpa" is not a code word; did you mean "Alpha"?)"},
+      {"Roemo Eigth",
+       R"(|line 1, column 1: "Roemo" is not a code word; did you mean "Romeo"?)"},
+      {"Eigth",
+       R"(|line 1, column 1: "Eigth" is not a code word; did you mean "Eight"?)"},
+      {"OSKAR",
+       R"(|line 1, column 1: "OSKAR" is not a code word; did you mean "Oscar"?)"},
+      {"x ray",
+       R"(|line 1, column 1: "x" is not a code word; did you mean "X-ray"?)"},
+      {"Terrathrxx", R"(|line 1, column 1: "Terrathrxx" is not a code word)"},
+      {"Oktoeighz",
+       R"(|line 1, column 1: "Oktoeighz" is not a code word; did you mean "Oktoeight"?)"},
+      {"Oktoeightxx", R"(|line 1, column 1: "Oktoeightxx" is not a code word)"},
+      {"Settesevenxyz",
+       R"(|line 1, column 1: "Settesevenxy" is not a code word)"},
       // Faults: what came before is decoded, and a hint where one word is
       // one edit away.
       {"Delta Alfx Bravo",
@@ -69,7 +157,10 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
        R"(1|line 1, column 5: "Tw" is not a code word; did you mean "Two"?)"},
       {"Nin",
        R"(|line 1, column 1: "Nin" is not a code word; did you mean "Nine"?)"},
-      {"Fie", R"(|line 1, column 1: "Fie" is not a code word)"},
+      {"Fie",
+       R"(|line 1, column 1: "Fie" is not a code word; did you mean "Five"?)"},
+      {"Fiv",
+       R"(|line 1, column 1: "Fiv" is not a code word; did you mean "Five"?)"},
       {"\n\nxyz", "\n\n|line 3, column 1: \"xyz\" is not a code word"},
       {"1  Alfx",
        R"(1  |line 1, column 4: "Alfx" is not a code word; did you mean "Alfa"?)"},
@@ -79,7 +170,7 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
        R"(|line 1, column 1: "x-rays" is not a code word; did you mean "X-ray"?)"},
       {"X-5", R"(|line 1, column 1: "X-" is not a code word)"},
       {"Supercalifragilistic",
-       R"(|line 1, column 1: "Supercalifr" is not a code word)"},
+       R"(|line 1, column 1: "Supercalifra" is not a code word)"},
       {"Terrathreee",
        R"(|line 1, column 1: "Terrathreee" is not a code word; did you mean "Terrathree"?)"},
   };
@@ -95,16 +186,19 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
   }
 }
 
-// What radiospell writes of a text without spaces or tabs decodes back to
-// that text in either mode.
+// What radiospell writes of a text without blanks, commas or hyphens
+// decodes back to that text in either mode (in typed text they separate
+// words). The bytes that begin the blanks and dashes of UTF-8 are left out
+// with them.
 TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
   std::string alphabet;
   for (int c = 0; c < 256; ++c) {
-    if (c != ' ' && c != '\t') {
+    if (std::string_view(" \t,-\xC2\xE2\xEF").find(static_cast<char>(c)) ==
+        std::string_view::npos) {
       alphabet += static_cast<char>(c);
     }
   }
-  const std::string alphabets[] = {alphabet, "aBxX-\n\r-0"};
+  const std::string alphabets[] = {alphabet, "aBxX\n\r0"};
   std::mt19937 random(16);
   for (const std::string& letters : alphabets) {
     std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
@@ -122,9 +216,9 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
   }
 }
 
-// Typed text of words, blanks, hyphens and other bytes, with letters
-// changed at random: the streaming decoder, however cut, against the plain
-// one.
+// Typed text of words, names, case words, blanks, separators and other
+// bytes, with letters changed at random: the streaming decoder, however
+// cut, against the plain one.
 TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
   const std::string pieces[] = {"Alpha",
                                 "x-ray",
@@ -142,7 +236,21 @@ TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
                                 "7",
                                 "x",
                                 "x-",
-                                std::string(70, ' ')};
+                                std::string(70, ' '),
+                                ",",
+                                ", ",
+                                "capital",
+                                "Small",
+                                "new",
+                                "LINE",
+                                "at",
+                                "sign",
+                                "open",
+                                "bracket",
+                                "\xC2\xA0",
+                                "\xE2\x80\x93",
+                                "\xE2\x80",
+                                "\xEF\xBB\xBF"};
   std::mt19937 random(17);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   for (int round = 0; round < 2000; ++round) {
@@ -160,9 +268,44 @@ TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
   }
 }
 
+// The spoken form of any text of printable ASCII, blanks and line ends,
+// on one line, its words separated by ", " or by single spaces and their
+// case changed at random, decodes to exactly that text.
+TEST(unspell_lenient, takes_back_the_spoken_form) {
+  std::string alphabet = " \t\n\r";
+  for (char c = 0x21; c < 0x7F; ++c) {
+    alphabet += c;
+  }
+  std::mt19937 random(21);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (int round = 0; round < 300; ++round) {
+    std::string text(std::uniform_int_distribution<int>(0, 40)(random), '\0');
+    for (char& byte : text) {
+      byte = alphabet[pick(random)];
+    }
+    std::string said;
+    const std::string separator = random() % 2 == 0 ? ", " : " ";
+    for (const spoken_character& s : spoken_characters(text)) {
+      said += (said.empty() ? "" : separator) +
+              (s.case_word.empty() ? "" : std::string(s.case_word) + " ") +
+              s.word;
+    }
+    for (char& c : said) {
+      if (is_ascii_letter(static_cast<unsigned char>(c)) && random() % 2 == 0) {
+        c = static_cast<char>(c ^ 0x20);
+      }
+    }
+    ASSERT_EQ(result_of(unspell_lenient(said)), text) << said;
+    ASSERT_EQ(result_of(unspell_lenient_plain(said)), text) << said;
+    ASSERT_EQ(result_of(lenient_in_blocks(said, random)), text) << said;
+  }
+  EXPECT_EQ(result_of(unspell_lenient(spoken_line("Tr0ub4dor&3 x"))),
+            "Tr0ub4dor&3 x");
+}
+
 TEST(lenient_capacity, never_wraps) {
-  EXPECT_EQ(lenient_capacity(0), max_held_blanks + 2);
-  EXPECT_EQ(lenient_capacity(SIZE_MAX - max_held_blanks - 2), SIZE_MAX);
+  EXPECT_EQ(lenient_capacity(0), max_held_blanks + 8);
+  EXPECT_EQ(lenient_capacity(SIZE_MAX - max_held_blanks - 8), SIZE_MAX);
   EXPECT_EQ(lenient_capacity(SIZE_MAX), SIZE_MAX);
 }
 

@@ -97,11 +97,13 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
       {"Hotel\nGolf\nab Alfa Bravo ", "",
        R"(line 1, column 1: "Hotel" is not followed by its space; text typed by hand decodes with --lenient)"},
       {"1\n22\n333 Alfa ", "1\n22\n333 ",
-       R"(line 3, column 5: "Alfa " is not a code word; expected "Alpha ")"},
+       R"(line 3, column 5: "Alfa " is not a code word; expected "Alpha "; text typed by hand decodes with --lenient)"},
       {"ALPHA ", "",
-       R"(line 1, column 1: "ALPHA " is not a code word; expected "Alpha ")"},
+       R"(line 1, column 1: "ALPHA " is not a code word; expected "Alpha "; text typed by hand decodes with --lenient)"},
       {"Xray x", "",
-       R"(line 1, column 1: "Xray " is not a code word; expected "X-ray ")"},
+       R"(line 1, column 1: "Xray " is not a code word; expected "X-ray "; text typed by hand decodes with --lenient)"},
+      {"One ", "",
+       R"(line 1, column 1: "One " is not a code word; expected "Oscar "; text typed by hand decodes with --lenient)"},
       {"Juliett ", "",
        R"(line 1, column 1: "Juliet" is not followed by its space; text typed by hand decodes with --lenient)"},
       {"Julie ", "",
@@ -258,7 +260,7 @@ TEST(describe, tells_each_fault_on_one_line) {
       {fault_of(fault_kind::unknown_word, "Alfx", 1, 7),
        R"(line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?)"},
       {fault_of(fault_kind::unknown_word, "Fie"),
-       R"(line 1, column 1: "Fie" is not a code word)"},
+       R"(line 1, column 1: "Fie" is not a code word; did you mean "Five"?)"},
       {fault_of(fault_kind::ends_inside_word, longest_found, most, most),
        "line 18446744073709551615, column 18446744073709551615: the input "
        "ends inside \"N" +
@@ -281,9 +283,9 @@ TEST(unspell_block_death, refuses_too_small_an_output) {
                "unspell_block: output of 4 bytes, needs 22");
   lenient_state lenient;
   EXPECT_DEATH(unspell_lenient_block({"Alpha", 5}, out, lenient),
-               "unspell_lenient_block: output of 4 bytes, needs 71");
+               "unspell_lenient_block: output of 4 bytes, needs 77");
   EXPECT_DEATH(unspell_lenient_finish(lenient, out),
-               "unspell_lenient_finish: output of 4 bytes, needs 66");
+               "unspell_lenient_finish: output of 4 bytes, needs 72");
 }
 #endif
 

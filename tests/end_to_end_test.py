@@ -496,11 +496,14 @@ class Decoding(unittest.TestCase):
     REJECTED = [
         ("misspelled", b"Hotel india \n\n12 Alfa Bravo ",
          b"Hi\n\n12 ",
-         b'line 3, column 4: "Alfa " is not a code word; expected "Alpha "'),
+         b'line 3, column 4: "Alfa " is not a code word; expected "Alpha "; '
+         b'text typed by hand decodes with --lenient'),
         ("capitals", b"ALPHA ", b"",
-         b'line 1, column 1: "ALPHA " is not a code word; expected "Alpha "'),
+         b'line 1, column 1: "ALPHA " is not a code word; expected "Alpha "; '
+         b'text typed by hand decodes with --lenient'),
         ("no hyphen", b"x-ray Xray ", b"x",
-         b'line 1, column 7: "Xray " is not a code word; expected "X-ray "'),
+         b'line 1, column 7: "Xray " is not a code word; expected "X-ray "; '
+         b'text typed by hand decodes with --lenient'),
         ("no space", b"alpha", b"",
          b'line 1, column 1: "alpha" is not followed by its space; '
          b'text typed by hand decodes with --lenient'),
@@ -539,6 +542,16 @@ class Decoding(unittest.TestCase):
             (["-lq"], b"", b"unradiospell: unknown option '-q'\n" + usage, 2),
             (["--strict"], b"",
              b"unradiospell: unknown option '--strict'\n" + usage, 2),
+            # Long options match whole: none is taken for a longer word.
+            (["--lenientX"], b"",
+             b"unradiospell: unknown option '--lenientX'\n" + usage, 2),
+            (["--helpme"], b"",
+             b"unradiospell: unknown option '--helpme'\n" + usage, 2),
+            (["--verbose"], b"",
+             b"unradiospell: unknown option '--verbose'\n" + usage, 2),
+            (["-lh"], b"Usage: unradiospell [-l]", b"", 0),
+            (["-"], b"", b"unradiospell: no file operands; it reads "
+             b"standard input\n" + usage, 2),
             (["file.txt"], b"", b"unradiospell: no file operands; it reads "
              b"standard input\n" + usage, 2),
             (["--", "-l"], b"", b"unradiospell: no file operands; it reads "
@@ -575,7 +588,13 @@ class Decoding(unittest.TestCase):
         ("misheard", b"Delta Alfx\n", b"D",
          b'line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?'),
         ("longer than any word", b"Sierra Supercalifragilistic", b"S",
-         b'line 1, column 8: "Supercalifr" is not a code word'),
+         b'line 1, column 8: "Supercalifra" is not a code word'),
+        ("spoken form", b"capital Tango, small romeo, Zero, ampersand, Tree, "
+         b"space, small x-ray\n", b"Tr0&3 x\n", b""),
+        ("separators", b"Alpha, Bravo - Charlie\xc2\xa0Delta\n", b"ABCD\n",
+         b""),
+        ("case word alone", b"Alpha capital 1", b"A",
+         b'line 1, column 7: "capital" is not followed by a letter\'s word'),
     ]
 
     def test_typed_text(self):
@@ -616,7 +635,8 @@ class Decoding(unittest.TestCase):
         # The input stays open: the message must come from what was written.
         cases = [
             ([], b"Alpha Alfa Bravo ", b"A",
-             b'line 1, column 7: "Alfa " is not a code word; expected "Alpha "'),
+             b'line 1, column 7: "Alfa " is not a code word; expected "Alpha "; '
+             b'text typed by hand decodes with --lenient'),
             ([], b"Alfa\n", b"",
              b'line 1, column 1: "Alfa\\x0A" is not a code word; '
              b'expected "Alpha "'),
@@ -647,13 +667,16 @@ class Decoding(unittest.TestCase):
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_read_error(self):
-        directory = os.open("/", os.O_RDONLY)
-        try:
-            result = self.decode(stdin=directory)
-        finally:
-            os.close(directory)
-        self.assertEqual(result.stderr, b"unradiospell: read error: Is a directory\n")
-        self.assertEqual(result.returncode, 1)
+        for args in ([], ["-l"]):
+            with self.subTest(args=args):
+                directory = os.open("/", os.O_RDONLY)
+                try:
+                    result = self.decode(stdin=directory, args=args)
+                finally:
+                    os.close(directory)
+                self.assertEqual(result.stderr,
+                                 b"unradiospell: read error: Is a directory\n")
+                self.assertEqual(result.returncode, 1)
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_non_blocking_streams_with_slow_peers_lose_nothing(self):

@@ -18,6 +18,8 @@ enum class fault_kind : unsigned char {
   no_space,          // a whole code word, with no space after it
   ends_inside_word,  // the input ends inside a code word
   unknown_word,      // typed text: a run of letters that is no word accepted
+  case_alone,        // typed text: a case word, with no letter's word after
+  name_cut_short,    // typed text: a name's first word, without the rest
   // The name of 1.2.0, which unspell_fault::cut_short, a wider test, shares.
   cut_short [[deprecated("use fault_kind::ends_inside_word")]] =
       ends_inside_word,
@@ -107,21 +109,32 @@ struct unspelled {
 
 unspelled unspell(std::string_view spelled);
 
-// Typed text: what a person wrote down after hearing it spelled. Words are
-// runs of ASCII letters (a hyphen after a lone x belongs to the word, for
+// Typed text: what a person wrote down after hearing it spelled, or
+// heard read out in its spoken form (radiospell/spoken.hpp). Words are runs
+// of ASCII letters (a hyphen after a lone x belongs to the word, for
 // X-ray), compared without regard to case: the code words, the spellings
-// Alfa, Juliett, Xray and Whisky, and the words for the digits. A letter's
-// word becomes the letter, uppercase where the word begins with a capital;
-// a digit's word becomes the digit. A run of spaces and tabs that touches
-// a word is dropped, as is a hyphen between two words; every other byte
-// is copied. Any other run of letters is a fault.
+// Alfa, Juliett, Xray and Whisky, the words for the digits, the names of
+// the characters (some of two words, such as "question mark"), and the
+// case words capital, upper, uppercase, small, lower and lowercase, which
+// say the case of the letter's word that must follow. A letter's word
+// becomes the letter, in the case its case word says, or else uppercase
+// where the word begins with a capital; any other word becomes its
+// character. Between two words, blanks with at most one comma or hyphen
+// among them are a separator and are dropped; blanks that touch a word
+// are dropped too. Blanks are spaces, tabs, no-break spaces (U+00A0,
+// U+202F), zero-width spaces (U+200B) and a byte-order mark at the start;
+// between two words, an en or em dash (U+2013, U+2014) is a hyphen. Every
+// other byte is copied. Any other run of letters is a fault, and so is a
+// case word without a letter's word after it, and the first word of a
+// name without the rest.
 
-// The longest word accepted: Terrathree and Setteseven.
-inline constexpr std::size_t max_typed_word = 10;
+// The longest word accepted: exclamation and parenthesis.
+inline constexpr std::size_t max_typed_word = 11;
 
-// Spaces and tabs after something that is not a word wait to see whether a
-// word follows; past this many, the run is kept whatever follows, so that
-// what waits stays bounded.
+// Blanks after something that is not a word wait to see whether a word
+// follows, and so do blanks after a comma or a hyphen after a word; past
+// this many bytes of them, the run is kept whatever follows, so that what
+// waits stays bounded.
 inline constexpr std::size_t max_held_blanks = 64;
 
 class lenient_decoder;
@@ -131,20 +144,21 @@ class lenient_decoder;
 // insides are the decoder's own. Only its fault is for the caller.
 class lenient_state {
  public:
-  // Set once a run of letters is found that is no word; from then on
+  // Set once typed text is found that decodes to nothing; from then on
   // nothing more is decoded.
   std::optional<unspell_fault> fault;
 
  private:
   friend class lenient_decoder;
-  // What the bytes so far leave the blanks and the hyphen that follow.
+  // What the bytes so far leave the blanks and the separator that follow.
   enum class after : unsigned char {
     other,        // a byte that is no word, or the start: blanks wait
     long_blanks,  // more than max_held_blanks of them: kept as they come
-    word,         // a word and blanks after it: blanks are dropped
-    word_end,     // a word's last byte: a hyphen here may join two words
-    hyphen,       // a hyphen right after a word, waiting for what follows
+    word,         // a word, and blanks after it: blanks are dropped
+    separator,    // a comma or a hyphen after a word, and blanks after it
   };
+  // A word whose meaning waits for the next word.
+  enum class waiting : unsigned char { none, capital, small, name };
   std::uint64_t next_offset_ = 0;  // of the next block's first byte
   std::uint64_t line_ = 1;         // the line the next block starts in
   std::uint64_t line_start_ = 0;   // the offset where that line began
@@ -152,17 +166,28 @@ class lenient_state {
   char word_[max_typed_word] = {};
   std::size_t word_length_ = 0;
   std::uint64_t word_offset_ = 0;  // of the word's first byte
-  // Spaces and tabs waiting for what follows them.
+  // The start of a UTF-8 sequence that the last block ended inside.
+  char partial_[2] = {};
+  std::size_t partial_length_ = 0;
+  // Blanks waiting for what follows them, and the separator before them.
   char blanks_[max_held_blanks] = {};
   std::size_t blank_count_ = 0;
+  char separator_[3] = {};
+  std::size_t separator_length_ = 0;
   after after_ = after::other;
+  // A case word, or the first word of a name, waiting for the next word.
+  waiting waiting_ = waiting::none;
+  const void* waiting_word_ = nullptr;  // the first word of the name
+  char waiting_found_[max_typed_word] = {};
+  std::size_t waiting_length_ = 0;
+  std::uint64_t waiting_offset_ = 0;
 };
 
 // The room unspell_lenient_block needs for a block of n bytes, and
 // unspell_lenient_finish for 0: no byte becomes more than one, and what
 // waited from earlier blocks comes out too. SIZE_MAX where it would not fit.
 constexpr std::size_t lenient_capacity(std::size_t n) {
-  constexpr std::size_t held = max_held_blanks + 2;
+  constexpr std::size_t held = max_held_blanks + 8;
   return n > SIZE_MAX - held ? SIZE_MAX : n + held;
 }
 

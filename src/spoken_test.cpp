@@ -1,0 +1,70 @@
+#include "radiospell/spoken.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace radiospell {
+namespace {
+
+using namespace std::string_literals;
+
+// Each character's entry as "text|case|word".
+std::string entries_of(std::string_view text) {
+  std::string joined;
+  for (const spoken_character& s : spoken_characters(text)) {
+    joined += std::string(s.text) + "|" + std::string(s.case_word) + "|" +
+              s.word + ";";
+  }
+  return joined;
+}
+
+TEST(spoken_characters, says_each_character) {
+  const struct {
+    std::string text, entries;
+  } cases[] = {
+      {"", ""},
+      {"Tr0", "T|capital|Tango;r|small|romeo;0||Zero;"},
+      {"Xx", "X|capital|X-ray;x|small|x-ray;"},
+      {"0123456789",
+       "0||Zero;1||One;2||Two;3||Tree;4||Fower;5||Fife;6||Six;7||Seven;8||Ait;"
+       "9||Niner;"},
+      {" \t\n\r", " ||space;\t||tab;\n||new line;\r||carriage return;"},
+      {"&-.@!'",
+       "&||ampersand;-||dash;.||dot;@||at;!||exclamation mark;"
+       "'||apostrophe;"},
+      // Outside printable ASCII: said to be unspelled, the character kept.
+      {"\xC3\xA9\xE2\x82\xAC",
+       "\xC3\xA9||U+00E9 not spelled;\xE2\x82\xAC||U+20AC not spelled;"},
+      {"\x07\x7F", "\x07||U+0007 not spelled;\x7F||U+007F not spelled;"},
+      {"\xFF\xC3", "\xFF||byte 0xFF not spelled;\xC3||byte 0xC3 not spelled;"},
+      {"\xC0\xAF\xED\xA0\x80"s,
+       "\xC0||byte 0xC0 not spelled;\xAF||byte 0xAF not spelled;"
+       "\xED||byte 0xED not spelled;\xA0||byte 0xA0 not spelled;"
+       "\x80||byte 0x80 not spelled;"},
+      {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91||U+1F511 not spelled;"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(entries_of(c.text), c.entries) << c.text;
+  }
+}
+
+TEST(spoken_characters, names_every_printable_character) {
+  for (char c = 0x20; c < 0x7F; ++c) {
+    const auto spoken = spoken_characters(std::string(1, c));
+    ASSERT_EQ(spoken.size(), 1U);
+    EXPECT_EQ(spoken[0].word.find("not spelled"), std::string::npos) << c;
+  }
+}
+
+TEST(spoken_line, joins_the_entries_with_commas) {
+  EXPECT_EQ(spoken_line("Tr0ub4dor&3 x"),
+            "capital Tango, small romeo, Zero, small uniform, small bravo, "
+            "Fower, small delta, small oscar, small romeo, ampersand, Tree, "
+            "space, small x-ray");
+  EXPECT_EQ(spoken_line(""), "");
+  EXPECT_EQ(spoken_line("?\xC3\xA9"), "question mark, U+00E9 not spelled");
+}
+
+}  // namespace
+}  // namespace radiospell
