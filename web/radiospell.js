@@ -7,23 +7,6 @@
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
-  // What to say for a character that is not a letter: the digits as the
-  // radiotelephony pronunciation has them, and the ASCII punctuation.
-  const spoken = {
-    "0": "Zero", "1": "One", "2": "Two", "3": "Tree", "4": "Fower",
-    "5": "Fife", "6": "Six", "7": "Seven", "8": "Ait", "9": "Niner",
-    " ": "space", "\t": "tab", "\n": "new line", "\r": "carriage return",
-    "!": "exclamation mark", "\"": "double quote", "#": "hash",
-    "$": "dollar", "%": "percent", "&": "ampersand", "'": "apostrophe",
-    "(": "open parenthesis", ")": "close parenthesis", "*": "asterisk",
-    "+": "plus", ",": "comma", "-": "dash", ".": "dot", "/": "slash",
-    ":": "colon", ";": "semicolon", "<": "less than", "=": "equals",
-    ">": "greater than", "?": "question mark", "@": "at",
-    "[": "open bracket", "\\": "backslash", "]": "close bracket",
-    "^": "caret", "_": "underscore", "`": "backtick", "{": "open brace",
-    "|": "vertical bar", "}": "close brace", "~": "tilde",
-  };
-
   // The longest text the reading view shows row by row.
   const mostRows = 2000;
 
@@ -87,14 +70,32 @@
       };
       return { bytes: decoded, fault };
     };
+    // The text that fn(in, n, out) of the core writes of the text.
+    const spoken = (text, fn) => {
+      const bytes = encoder.encode(text);
+      return decoder.decode(run(core, bytes, core.speak_capacity(bytes.length) >>> 0, fn));
+    };
     return {
       spellBytes,
       decodeBytes,
       spell: (text) => decoder.decode(spellBytes(encoder.encode(text))),
       decode: (text, lenient = false) => {
         const { bytes, fault } = decodeBytes(encoder.encode(text), lenient);
+        if (fault) {
+          // The page's own name for the lenient mode.
+          fault.message = fault.message.replace(
+            "decodes with --lenient", "decodes as \u201ctyped by a person\u201d");
+        }
         return { text: decoder.decode(bytes), fault };
       },
+      // What to say for each character, from the core: its case word
+      // ("capital", "small" or "") and its word.
+      speak: (text) => spoken(text, core.speak_into)
+        .split("\n").slice(0, -1).map((entry) => {
+          const [caseWord, word] = entry.split("\t");
+          return { caseWord, word };
+        }),
+      spokenLine: (text) => spoken(text, core.spoken_line_into),
     };
   }
 
@@ -114,43 +115,32 @@
   }
 
   function readingRows(api, text) {
-    const rows = [];
-    let count = 0;
-    for (const character of text) {
-      if (++count > mostRows) {
-        break;
-      }
-      const letter = /^[A-Za-z]$/.test(character);
-      let say = spoken[character];
-      if (letter) {
-        say = api.spell(character.toUpperCase()).trimEnd();
-      } else if (say === undefined) {
-        const code = character.codePointAt(0).toString(16).toUpperCase();
-        say = `U+${code.padStart(4, "0")}, not spelled`;
-      }
+    const characters = [...text].slice(0, mostRows);
+    const said = api.speak(characters.join(""));
+    return characters.map((character, i) => {
       const row = document.createElement("tr");
-      const shown = character.trim() === "" ? `[${spoken[character] || "blank"}]` : character;
-      const cells = [String(count), shown, say,
-        letter ? (character === character.toUpperCase() ? "capital" : "small") : ""];
-      for (const cellText of cells) {
+      const shown = character.trim() === "" ? `[${said[i].word}]` : character;
+      for (const cellText of [String(i + 1), shown, said[i].caseWord, said[i].word]) {
         const cell = document.createElement("td");
         cell.textContent = cellText;
         row.append(cell);
       }
-      rows.push(row);
-    }
-    return rows;
+      return row;
+    });
   }
 
-  async function copy(area, what) {
+  async function copy(text, area, what) {
     const status = document.getElementById("status");
     try {
-      await navigator.clipboard.writeText(area.value);
+      await navigator.clipboard.writeText(text);
     } catch {
       // Where the clipboard is not granted, as on a page from a file.
+      const previous = area.value;
+      area.value = text;
       area.focus();
       area.select();
       document.execCommand("copy");
+      area.value = previous;
     }
     status.textContent = `${what} copied.`;
   }
@@ -164,11 +154,11 @@
     const fault = document.getElementById("fault");
     const lenient = document.getElementById("mode-lenient");
 
-    const entries = Object.entries(spoken);
-    const digits = entries.filter(([key]) => /[0-9]/.test(key))
-      .map(([, word]) => word);
-    const others = entries.filter(([key]) => !/[0-9]/.test(key))
-      .map(([key, word]) => `${key.trim() === "" ? "" : `${key} `}${word}`);
+    // The words for the digits and the other characters, from the core.
+    const punctuation = " \t\n\r!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    const digits = api.speak("0123456789").map(({ word }) => word);
+    const others = api.speak(punctuation).map(({ word }, i) =>
+      `${punctuation[i].trim() === "" ? "" : `${punctuation[i]} `}${word}`);
     document.getElementById("reading-help").textContent +=
       ` Digits are read as ${digits.join(", ")};` +
       ` other characters as ${others.join(", ")}.`;
@@ -188,9 +178,11 @@
       mode.addEventListener("change", redecode);
     }
     document.getElementById("copy-spelled")
-      .addEventListener("click", () => copy(spelled, "Spelled text"));
+      .addEventListener("click", () => copy(spelled.value, spelled, "Spelled text"));
+    document.getElementById("copy-spoken").addEventListener("click", () =>
+      copy(api.spokenLine(text.value), spelled, "What to say"));
     document.getElementById("copy-decoded")
-      .addEventListener("click", () => copy(decoded, "Decoded text"));
+      .addEventListener("click", () => copy(decoded.value, decoded, "Decoded text"));
     respell();
     redecode();
   }

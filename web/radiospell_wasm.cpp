@@ -4,10 +4,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <string>
 
 #include "radiospell/spell.hpp"
+#include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
 
 namespace {
@@ -76,6 +80,37 @@ EMSCRIPTEN_KEEPALIVE std::size_t decode_into(const char* in, std::size_t n,
   radiospell::unspell_finish(state);
   keep(state.fault);
   return length;
+}
+
+// Room for what speak_into or spoken_line_into writes for n bytes: what to
+// say for a character, with what parts it from the next, never takes more
+// than 24 bytes a byte. SIZE_MAX, which no buffer reaches, past that.
+EMSCRIPTEN_KEEPALIVE std::size_t speak_capacity(std::size_t n) {
+  return n > (SIZE_MAX - 16) / 24 ? SIZE_MAX : n * 24 + 16;
+}
+
+// What to say for each character of the text: its case word, a tab, its
+// word and a line end, in order.
+EMSCRIPTEN_KEEPALIVE std::size_t speak_into(const char* in, std::size_t n,
+                                            char* out) {
+  std::string said;
+  for (const radiospell::spoken_character& c :
+       radiospell::spoken_characters({in, n})) {
+    said += c.case_word;
+    said += '\t';
+    said += c.word;
+    said += '\n';
+  }
+  std::memcpy(out, said.data(), said.size());
+  return said.size();
+}
+
+// The spoken form of the text on one line.
+EMSCRIPTEN_KEEPALIVE std::size_t spoken_line_into(const char* in,
+                                                  std::size_t n, char* out) {
+  const std::string line = radiospell::spoken_line({in, n});
+  std::memcpy(out, line.data(), line.size());
+  return line.size();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* fault_text() { return last_fault.text; }

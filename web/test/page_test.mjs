@@ -108,7 +108,8 @@ async function checkPage(browser, base, label) {
     await page.fill("#to-decode", "Hotel india \n\n12 Alfa ");
     await waitForValue(page, "#decoded", "Hi\n\n12 ");
     assert.equal(await page.textContent("#fault"),
-      "line 3, column 4: \"Alfa \" is not a code word; expected \"Alpha \"");
+      "line 3, column 4: \"Alfa \" is not a code word; expected \"Alpha \"; " +
+      "text typed by hand decodes as \u201ctyped by a person\u201d");
   });
   await check(`${label}: typed text decodes in the lenient mode`, async () => {
     await page.check("#mode-lenient");
@@ -130,12 +131,27 @@ async function checkPage(browser, base, label) {
     const rows = await page.$$eval("#reading tr", (trs) =>
       trs.map((tr) => [...tr.children].slice(1).map((td) => td.textContent)));
     assert.deepEqual(rows, [
-      ["I", "India", "capital"], ["l", "Lima", "small"], ["1", "One", ""],
-      ["|", "vertical bar", ""], ["O", "Oscar", "capital"], ["0", "Zero", ""],
-      ["o", "Oscar", "small"], ["[space]", "space", ""], ["-", "dash", ""],
-      ["x", "X-ray", "small"],
+      ["I", "capital", "India"], ["l", "small", "lima"], ["1", "", "One"],
+      ["|", "", "vertical bar"], ["O", "capital", "Oscar"], ["0", "", "Zero"],
+      ["o", "small", "oscar"], ["[space]", "", "space"], ["-", "", "dash"],
+      ["x", "small", "x-ray"],
     ]);
     assert.match(await page.textContent("#reading-help"), /\| vertical bar/);
+    assert.match(await page.textContent("#reading-help"), /Tree, Fower, Fife/);
+  });
+  await check(`${label}: what the reading view says decodes back as typed`, async () => {
+    const password = "Tr0ub4dor&3 x";
+    await page.fill("#text", password);
+    const said = await page.evaluate(async (text) =>
+      (await window.radiospell).spokenLine(text), password);
+    assert.equal(said, "capital Tango, small romeo, Zero, small uniform, " +
+      "small bravo, Fower, small delta, small oscar, small romeo, ampersand, " +
+      "Tree, space, small x-ray");
+    await page.check("#mode-lenient");
+    await page.fill("#to-decode", said);
+    await waitForValue(page, "#decoded", password);
+    assert.equal(await page.textContent("#fault"), "");
+    await page.check("#mode-exact");
   });
   await check(`${label}: copy`, async () => {
     await page.click("#copy-spelled");
@@ -145,16 +161,24 @@ async function checkPage(browser, base, label) {
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
         await inputValue(page, "#spelled"));
     }
+    await page.click("#copy-spoken");
+    await page.waitForFunction(() =>
+      document.getElementById("status").textContent === "What to say copied.");
+    if (served) {
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+        await page.evaluate(async () =>
+          (await window.radiospell).spokenLine(document.getElementById("text").value)));
+    }
   });
   await check(`${label}: every control is reached with the keyboard, in order`, async () => {
     await page.focus("#text");
     const reached = ["text"];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < 7; ++i) {
       await page.keyboard.press("Tab");
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(reached, ["text", "spelled", "copy-spelled", "to-decode",
-      "mode-exact", "decoded", "copy-decoded"]);
+    assert.deepEqual(reached, ["text", "spelled", "copy-spelled", "copy-spoken",
+      "to-decode", "mode-exact", "decoded", "copy-decoded"]);
   });
   await check(`${label}: no request but the page's own files`, async () => {
     assert.ok(requests.length > 0);
