@@ -176,6 +176,7 @@ constexpr typed_word_list make_typed_words() {
 }
 
 inline constexpr typed_word_list typed_words = make_typed_words();
+static_assert(typed_words.count <= 256, "a word's place fits in a byte");
 
 // The words of each first letter and length, by their place in
 // typed_words: at most four (close, comma, colon, caret).

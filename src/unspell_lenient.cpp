@@ -244,10 +244,14 @@ class lenient_decoder {
     after_ = after::word;
   }
 
+  const typed_word* waiting_word() const {
+    return typed_words.begin() + state_.waiting_place_;
+  }
+
   void wait_for_next(waiting what, const typed_word* w, std::string_view found,
                      std::uint64_t word_offset) {
     waiting_ = what;
-    state_.waiting_word_ = w;
+    state_.waiting_place_ = static_cast<unsigned char>(w - typed_words.begin());
     std::memcpy(state_.waiting_found_, found.data(), found.size());
     state_.waiting_length_ = found.size();
     state_.waiting_offset_ = word_offset;
@@ -261,7 +265,7 @@ class lenient_decoder {
     if (waiting_ == waiting::none) {
       return true;
     }
-    const auto* first = static_cast<const typed_word*>(state_.waiting_word_);
+    const typed_word* first = waiting_word();
     if (waiting_ == waiting::name && first->role == word_role::character) {
       waiting_ = waiting::none;
       emit(first->stands_for);
@@ -277,8 +281,7 @@ class lenient_decoder {
   [[gnu::always_inline]] bool end_word(std::string_view found,
                                        std::uint64_t word_offset) {
     if (waiting_ == waiting::name) {
-      const char named = second_word_of(
-          *static_cast<const typed_word*>(state_.waiting_word_), found);
+      const char named = second_word_of(*waiting_word(), found);
       if (named != 0) {
         waiting_ = waiting::none;
         emit(named);

@@ -177,7 +177,7 @@ class lenient_state {
   after after_ = after::other;
   // A case word, or the first word of a name, waiting for the next word.
   waiting waiting_ = waiting::none;
-  const void* waiting_word_ = nullptr;  // the first word of the name
+  unsigned char waiting_place_ = 0;  // the word's place in the decoder's table
   char waiting_found_[max_typed_word] = {};
   std::size_t waiting_length_ = 0;
   std::uint64_t waiting_offset_ = 0;
