@@ -1,9 +1,11 @@
 #ifndef RADIOSPELL_TYPED_WORDS_HPP
 #define RADIOSPELL_TYPED_WORDS_HPP
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "radiospell/code_words.hpp"
@@ -250,12 +252,11 @@ constexpr char typed_word_value(const typed_word& w, char first,
 
 // Every name's words fit in a word.
 constexpr bool names_fit() {
-  for (const character_name& n : character_names) {
-    if (n.first.size() > max_typed_word || n.second.size() > max_typed_word) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(std::begin(character_names), std::end(character_names),
+                     [](const character_name& n) {
+                       return n.first.size() <= max_typed_word &&
+                              n.second.size() <= max_typed_word;
+                     });
 }
 static_assert(names_fit());
 

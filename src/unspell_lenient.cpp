@@ -244,7 +244,7 @@ class lenient_decoder {
     after_ = after::word;
   }
 
-  const typed_word* waiting_word() const {
+  [[nodiscard]] const typed_word* waiting_word() const {
     return typed_words.begin() + state_.waiting_place_;
   }
 

@@ -133,19 +133,20 @@ class plain_decoder {
   }
 
  private:
-  bool is(std::size_t k, piece_kind kind) const {
+  [[nodiscard]] bool is(std::size_t k, piece_kind kind) const {
     return k < pieces_.size() && pieces_[k].kind == kind;
   }
 
   // The first piece from k on that is no blank.
-  std::size_t past_blanks(std::size_t k) const {
+  [[nodiscard]] std::size_t past_blanks(std::size_t k) const {
     while (is(k, piece_kind::blank)) {
       ++k;
     }
     return k;
   }
 
-  std::size_t bytes_between(std::size_t from, std::size_t to) const {
+  [[nodiscard]] std::size_t bytes_between(std::size_t from,
+                                          std::size_t to) const {
     std::size_t n = 0;
     for (std::size_t k = from; k < to; ++k) {
       n += pieces_[k].bytes.size();

@@ -106,8 +106,8 @@ EMSCRIPTEN_KEEPALIVE std::size_t speak_into(const char* in, std::size_t n,
 }
 
 // The spoken form of the text on one line.
-EMSCRIPTEN_KEEPALIVE std::size_t spoken_line_into(const char* in,
-                                                  std::size_t n, char* out) {
+EMSCRIPTEN_KEEPALIVE std::size_t spoken_line_into(const char* in, std::size_t n,
+                                                  char* out) {
   const std::string line = radiospell::spoken_line({in, n});
   std::memcpy(out, line.data(), line.size());
   return line.size();
