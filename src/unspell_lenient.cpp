@@ -122,6 +122,10 @@ class lenient_decoder {
   // with what it calls, into the block's function, where the decoder is a
   // local whose members can stay in registers.
   [[gnu::always_inline]] void decode(const char* at, const char* end) {
+    if (at == end) {
+      // An empty block, whose pointer may be null: nothing to go on with.
+      return;
+    }
     if (state_.partial_length_ != 0) {
       at = finish_partial(at, end);
     } else if (state_.word_length_ != 0) {
