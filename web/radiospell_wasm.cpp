@@ -60,26 +60,60 @@ EMSCRIPTEN_KEEPALIVE std::size_t decode_capacity(std::size_t n) {
       radiospell::lenient_capacity(n) + radiospell::lenient_capacity(0));
 }
 
+// One stream decoded in pieces, as the page feeds it a long text: begun by
+// decode_start, fed by decode_more, and ended by decode_end, which also
+// keeps its fault for fault_text().
+namespace {
+radiospell::unspell_state exact_stream;
+radiospell::lenient_state lenient_stream;
+bool stream_is_lenient = false;
+}  // namespace
+
+EMSCRIPTEN_KEEPALIVE void decode_start(int lenient) {
+  exact_stream = {};
+  lenient_stream = {};
+  stream_is_lenient = lenient != 0;
+  keep(std::nullopt);
+}
+
+// Decodes the next piece into out, of decode_capacity(n) bytes, and returns
+// the length of what it decoded; fault_text() then tells of a fault found
+// so far.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_more(const char* in, std::size_t n,
+                                             char* out) {
+  const std::size_t length =
+      stream_is_lenient
+          ? radiospell::unspell_lenient_block(
+                {in, n}, {out, radiospell::lenient_capacity(n)},
+                lenient_stream)
+          : radiospell::unspell_block(
+                {in, n}, {out, radiospell::unspelled_capacity(n)}, exact_stream);
+  keep(stream_is_lenient ? lenient_stream.fault : exact_stream.fault);
+  return length;
+}
+
+// Ends the stream, writing into out, of decode_capacity(0) bytes, what
+// waited for more; returns its length.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_end(char* out) {
+  std::size_t length = 0;
+  if (stream_is_lenient) {
+    length = radiospell::unspell_lenient_finish(
+        lenient_stream, {out, radiospell::lenient_capacity(0)});
+    keep(lenient_stream.fault);
+  } else {
+    radiospell::unspell_finish(exact_stream);
+    keep(exact_stream.fault);
+  }
+  return length;
+}
+
 // Decodes a whole text, exactly or as typed, and returns the length of
 // what it decoded; fault_text() then tells why it stopped, or is empty.
 EMSCRIPTEN_KEEPALIVE std::size_t decode_into(const char* in, std::size_t n,
                                              char* out, int lenient) {
-  if (lenient != 0) {
-    radiospell::lenient_state state;
-    const std::span<char> room(out, decode_capacity(n));
-    std::size_t length = radiospell::unspell_lenient_block(
-        {in, n}, room.first(radiospell::lenient_capacity(n)), state);
-    length += radiospell::unspell_lenient_finish(
-        state, room.subspan(length, radiospell::lenient_capacity(0)));
-    keep(state.fault);
-    return length;
-  }
-  radiospell::unspell_state state;
-  const std::size_t length = radiospell::unspell_block(
-      {in, n}, {out, radiospell::unspelled_capacity(n)}, state);
-  radiospell::unspell_finish(state);
-  keep(state.fault);
-  return length;
+  decode_start(lenient);
+  const std::size_t length = decode_more(in, n, out);
+  return length + decode_end(out + length);
 }
 
 // Room for what speak_into or spoken_line_into writes for n bytes: what to

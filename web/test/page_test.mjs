@@ -1,8 +1,10 @@
 // Drives the page in Debian's headless chromium, opened from a file and
 // served from 127.0.0.1, as a person would: typing, pasting, switching the
-// mode, copying, moving with the keyboard; checks that it asks for nothing
-// but its own files; saves screenshots at desktop and phone width; and
-// times the core and the text areas on 10 MB of text.
+// mode, copying, hiding, clearing, printing, moving with the keyboard;
+// checks that it asks for nothing but its own files, that no word is cut
+// at phone width, and that axe-core finds nothing in any state; saves a
+// screenshot of each state at desktop and phone width, light and dark;
+// and times keystrokes, 10 MB pastes, drops and files, and the core.
 // Usage: node page_test.mjs SITE_DIR OUTPUT_DIR
 
 import assert from "node:assert/strict";
@@ -57,6 +59,13 @@ function serve() {
 
 const inputValue = (page, selector) => page.inputValue(selector);
 
+async function waitForText(page, selector, expected) {
+  await page.waitForFunction(
+    ([s, e]) => document.querySelector(s).textContent === e, [selector, expected],
+    { timeout: 10000 }).catch(() => {});
+  assert.equal(await page.textContent(selector), expected, selector);
+}
+
 async function waitForValue(page, selector, expected) {
   await page.waitForFunction(
     ([s, e]) => document.querySelector(s).value === e, [selector, expected],
@@ -107,7 +116,7 @@ async function checkPage(browser, base, label) {
   await check(`${label}: a fault says where and what`, async () => {
     await page.fill("#to-decode", "Hotel india \n\n12 Alfa ");
     await waitForValue(page, "#decoded", "Hi\n\n12 ");
-    assert.equal(await page.textContent("#fault"),
+    await waitForText(page, "#fault",
       "line 3, column 4: \"Alfa \" is not a code word; expected \"Alpha \"; " +
       "text typed by hand decodes as \u201ctyped by a person\u201d");
   });
@@ -117,8 +126,12 @@ async function checkPage(browser, base, label) {
     await waitForValue(page, "#decoded", "DL1ABC");
     await page.fill("#to-decode", "Delta Alfx");
     await waitForValue(page, "#decoded", "D");
-    assert.equal(await page.textContent("#fault"),
+    await waitForText(page, "#fault",
       "line 1, column 7: \"Alfx\" is not a code word; did you mean \"Alfa\"?");
+    // Columns count characters, not the bytes of UTF-8.
+    await page.fill("#to-decode", "\u00e9\u00e9 Alfx");
+    await waitForText(page, "#fault",
+      "line 1, column 4: \"Alfx\" is not a code word; did you mean \"Alfa\"?");
     await page.check("#mode-exact");
   });
   await check(`${label}: UTF-8 passes through unspelled`, async () => {
@@ -127,17 +140,21 @@ async function checkPage(browser, base, label) {
   });
   await check(`${label}: the reading view says every character`, async () => {
     await page.fill("#text", "Il1|O0o -x");
-    await page.waitForFunction(() => document.querySelectorAll("#reading tr").length === 10);
-    const rows = await page.$$eval("#reading tr", (trs) =>
+    await page.waitForFunction(() =>
+      document.querySelectorAll("#reading tr:not(.spacer)").length === 10);
+    const rows = await page.$$eval("#reading tr:not(.spacer)", (trs) =>
       trs.map((tr) => [...tr.children].slice(1).map((td) => td.textContent)));
     assert.deepEqual(rows, [
       ["I", "capital", "India"], ["l", "small", "lima"], ["1", "", "One"],
       ["|", "", "vertical bar"], ["O", "capital", "Oscar"], ["0", "", "Zero"],
-      ["o", "small", "oscar"], ["[space]", "", "space"], ["-", "", "dash"],
+      ["o", "small", "oscar"], ["\u2423", "", "space"], ["-", "", "dash"],
       ["x", "small", "x-ray"],
     ]);
-    assert.match(await page.textContent("#reading-help"), /\| vertical bar/);
-    assert.match(await page.textContent("#reading-help"), /Tree, Fower, Fife/);
+    const words = await page.$$eval("#words tbody tr", (trs) =>
+      trs.map((tr) => [...tr.children].map((td) => td.textContent).join(" ")));
+    assert.ok(words.includes("| vertical bar"), words.join(", "));
+    assert.deepEqual(words.slice(0, 10), ["0 Zero", "1 One", "2 Two", "3 Tree",
+      "4 Fower", "5 Fife", "6 Six", "7 Seven", "8 Ait", "9 Niner"]);
   });
   await check(`${label}: what the reading view says decodes back as typed`, async () => {
     const password = "Tr0ub4dor&3 x";
@@ -150,20 +167,19 @@ async function checkPage(browser, base, label) {
     await page.check("#mode-lenient");
     await page.fill("#to-decode", said);
     await waitForValue(page, "#decoded", password);
+    await page.waitForTimeout(800);
     assert.equal(await page.textContent("#fault"), "");
     await page.check("#mode-exact");
   });
   await check(`${label}: copy`, async () => {
     await page.click("#copy-spelled");
-    await page.waitForFunction(() =>
-      document.getElementById("status").textContent === "Spelled text copied.");
+    await waitForText(page, "#spelled-status", "Spelled text copied.");
     if (served) {
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
         await inputValue(page, "#spelled"));
     }
     await page.click("#copy-spoken");
-    await page.waitForFunction(() =>
-      document.getElementById("status").textContent === "What to say copied.");
+    await waitForText(page, "#spoken-status", "What to say copied.");
     if (served) {
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
         await page.evaluate(async () =>
@@ -173,14 +189,18 @@ async function checkPage(browser, base, label) {
   await check(`${label}: every control is reached with the keyboard, in order`, async () => {
     await page.focus("#text");
     const reached = ["text"];
-    for (let i = 0; i < 7; ++i) {
+    const order = ["text", "open-file", "spelled", "copy-spelled", "save-spelled",
+      "decode-this", "words-summary", "reading-scroll", "copy-spoken", "to-decode",
+      "mode-exact", "decode", "decoded", "copy-decoded", "save-decoded"];
+    for (let i = 1; i < order.length; ++i) {
       await page.keyboard.press("Tab");
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(reached, ["text", "spelled", "copy-spelled", "copy-spoken",
-      "to-decode", "mode-exact", "decoded", "copy-decoded"]);
+    assert.deepEqual(reached, order);
   });
+  await checkFeatures(page, label, served);
   await check(`${label}: no request but the page's own files`, async () => {
+    assert.ok(!requests.some((url) => url.endsWith("favicon.ico")), "asked for favicon.ico");
     assert.ok(requests.length > 0);
     for (const url of requests) {
       assert.ok(url.startsWith(base), `${url} is not under ${base}`);
@@ -189,20 +209,338 @@ async function checkPage(browser, base, label) {
   });
 
   if (served) {
-    await page.fill("#text", "Hello, World! SN 4711-Kx");
-    await page.fill("#to-decode", "Delta Lima One Alpha Bravo Charlie");
-    await page.check("#mode-lenient");
-    await page.screenshot({ path: path.join(output, "desktop.png"), fullPage: true });
-    await page.setViewportSize({ width: 390, height: 844 });
-    await check("served: nothing wider than a phone", async () => {
-      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
-    });
-    await page.screenshot({ path: path.join(output, "phone.png"), fullPage: true });
-    await page.emulateMedia({ colorScheme: "dark" });
-    await page.screenshot({ path: path.join(output, "phone-dark.png"), fullPage: true });
+    await checkLayout(page);
+    await checkStates(page);
+    await checkKeystrokes(page);
+    await checkLongTexts(page);
     await timeIt(page);
   }
   await context.close();
+}
+
+// What the page offers besides spelling and decoding: hiding, grouping,
+// larger letters, clearing, decoding the spelled text, printing, and the
+// messages that go with them.
+async function checkFeatures(page, label, served) {
+  await check(`${label}: the text hides, and shows again`, async () => {
+    await page.fill("#text", "S3cret!");
+    await page.check("#hide");
+    const masked = await page.evaluate(() => ["text", "spelled"].map((id) =>
+      getComputedStyle(document.getElementById(id)).webkitTextSecurity));
+    assert.deepEqual(masked, ["disc", "disc"]);
+    const cells = await page.$eval("#reading tr:not(.spacer) td:nth-child(2)",
+      (td) => getComputedStyle(td).webkitTextSecurity);
+    assert.equal(cells, "disc");
+    await page.uncheck("#hide");
+    assert.equal(await page.$eval("#text", (box) => getComputedStyle(box).webkitTextSecurity),
+      "none");
+  });
+  await check(`${label}: groups of four for the eye, never in what is copied`, async () => {
+    await page.fill("#text", "abcdefgh");
+    await page.check("#groups");
+    const borders = await page.$$eval("#reading tr:not(.spacer) td:first-child",
+      (tds) => tds.map((td) => parseFloat(getComputedStyle(td).borderBottomWidth)));
+    assert.ok(borders[3] > borders[2] && borders[7] > borders[6], borders.join(" "));
+    assert.equal(await inputValue(page, "#spelled"),
+      "alpha bravo charlie delta echo foxtrot golf hotel ");
+    await page.uncheck("#groups");
+  });
+  await check(`${label}: larger letters`, async () => {
+    const size = () => page.$eval("#text", (box) => parseFloat(getComputedStyle(box).fontSize));
+    const before = await size();
+    await page.check("#larger");
+    assert.ok(await size() > before * 1.2);
+    await page.uncheck("#larger");
+  });
+  await check(`${label}: decode this, from the spelled text`, async () => {
+    await page.fill("#text", "G-ABCD 42");
+    await waitForValue(page, "#spelled", "Golf -Alpha Bravo Charlie Delta  42");
+    await page.click("#decode-this");
+    await waitForValue(page, "#to-decode", "Golf -Alpha Bravo Charlie Delta  42");
+    await waitForValue(page, "#decoded", "G-ABCD 42");
+    assert.ok(await page.isChecked("#mode-exact"));
+  });
+  await check(`${label}: a fault waits for a pause, and alerts only when asked`, async () => {
+    await page.fill("#to-decode", "Alpha Alp");
+    await waitForValue(page, "#decoded", "A");
+    assert.equal(await page.textContent("#fault"), "");
+    await waitForText(page, "#fault",
+      "line 1, column 7: the input ends inside \"Alp\"; expected \"Alpha \"");
+    assert.equal(await page.textContent("#fault-alert"), "");
+    await page.click("#decode");
+    await waitForText(page, "#fault-alert",
+      "line 1, column 7: the input ends inside \"Alp\"; expected \"Alpha \"");
+    await page.type("#to-decode", "ha ");
+    await waitForText(page, "#fault-alert", "");
+  });
+  await check(`${label}: status beside its control, gone at the next edit`, async () => {
+    await page.click("#clear");
+    await page.click("#copy-spelled");
+    await waitForText(page, "#spelled-status", "Nothing to copy.");
+    await page.type("#text", "Hi");
+    await waitForText(page, "#spelled-status", "");
+    await page.click("#copy-spelled");
+    await waitForText(page, "#spelled-status", "Spelled text copied.");
+    if (served) {
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "Hotel india ");
+    }
+    await page.click("#clear");
+    await page.waitForFunction(() =>
+      document.getElementById("clear-status").textContent.startsWith("Cleared"));
+    assert.equal(await inputValue(page, "#text"), "");
+    assert.equal(await inputValue(page, "#to-decode"), "");
+    assert.equal(await inputValue(page, "#spelled"), "");
+    if (served) {
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "");
+    }
+  });
+  await check(`${label}: printed, the reading view alone and whole`, async () => {
+    const text = "Print me, all of me: ".repeat(10);
+    await page.fill("#text", text);
+    await page.waitForFunction(() => document.body.dataset.spelled === "210");
+    await page.emulateMedia({ media: "print" });
+    try {
+      await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+      const shown = await page.evaluate(() => ["text", "spelled", "to-decode",
+        "reading-scroll", "copy-spoken"].map((id) =>
+        document.getElementById(id).checkVisibility()));
+      assert.deepEqual(shown, [false, false, false, true, false]);
+      assert.equal(await page.$$eval("#reading tr:not(.spacer)", (trs) => trs.length),
+        text.length);
+    } finally {
+      await page.emulateMedia({ media: "screen" });
+      await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+      await page.click("#clear");
+    }
+  });
+  await check(`${label}: the policy and the page's fallbacks`, async () => {
+    const policy = await page.$eval("meta[http-equiv=Content-Security-Policy]",
+      (meta) => meta.content);
+    assert.match(policy, /base-uri 'none'/);
+    assert.match(policy, /form-action 'none'/);
+    assert.equal(await page.$$eval("noscript", (n) => n.length), 1);
+    assert.ok(await page.$eval("link[rel=icon]", (link) => link.href.startsWith("data:")));
+  });
+}
+
+// At 320 pixels and up, no word is cut or broken inside, and the page is
+// no wider than the screen.
+async function checkLayout(page) {
+  await page.fill("#text", "!()?@\n\r\t x X_{}|~");
+  for (const width of [320, 390]) {
+    await page.setViewportSize({ width, height: 800 });
+    await check(`served: at ${width} px, no word cut or broken`, async () => {
+      await page.click("#words-summary");
+      // Cut: wider than its cell. Broken: a cell that may wrap breaks only
+      // between words.
+      const cut = await page.$$eval("#reading-scroll th, #reading td, #words td", (tds) => tds
+        .filter((td) => td.scrollWidth > td.clientWidth ||
+          ["anywhere", "break-word"].includes(getComputedStyle(td).overflowWrap) ||
+          getComputedStyle(td).wordBreak === "break-all")
+        .map((td) => td.textContent));
+      assert.deepEqual(cut, []);
+      assert.ok(await page.evaluate((w) => document.documentElement.scrollWidth <= w, width));
+      await page.click("#words-summary");
+    });
+  }
+  await page.setViewportSize({ width: 1280, height: 900 });
+}
+
+// Every state, at desktop and phone width, in light and dark: a
+// screenshot, and axe-core's WCAG A and AA rules, with the buttons' colours
+// to AAA.
+async function checkStates(page) {
+  const axe = fs.readFileSync(
+    new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
+  const states = {
+    typed: async () => {
+      await page.fill("#text", "Tr0ub4dor&3 x");
+      await page.fill("#to-decode", "capital tango, small romeo, Zero");
+      await page.check("#mode-lenient");
+    },
+    hidden: () => page.check("#hide"),
+    grouped: async () => {
+      await page.uncheck("#hide");
+      await page.check("#groups");
+      await page.check("#larger");
+    },
+    fault: async () => {
+      await page.uncheck("#groups");
+      await page.uncheck("#larger");
+      await page.fill("#to-decode", "Delta Alfx");
+      await page.click("#decode");
+      await waitForText(page, "#fault",
+        "line 1, column 7: \"Alfx\" is not a code word; did you mean \"Alfa\"?");
+    },
+  };
+  for (const [name, enter] of Object.entries(states)) {
+    await enter();
+    for (const scheme of ["light", "dark"]) {
+      await page.emulateMedia({ colorScheme: scheme });
+      for (const [width, height] of [[1280, 900], [390, 844]]) {
+        await page.setViewportSize({ width, height });
+        await page.screenshot({ path: path.join(output,
+          `${name}-${width > 400 ? "desktop" : "phone"}-${scheme}.png`), fullPage: true });
+      }
+      await page.setViewportSize({ width: 1280, height: 900 });
+      await check(`served: axe finds nothing in the ${name} state, ${scheme}`, async () => {
+        const results = await page.evaluate(async (source) => {
+          if (!window.axe) {
+            // As a function, not a script element, which the policy forbids.
+            new Function(source)();
+          }
+          const levels = await window.axe.run(document, {
+            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
+          });
+          const buttons = await window.axe.run("button", {
+            runOnly: { type: "rule", values: ["color-contrast-enhanced"] },
+          });
+          return [...levels.violations, ...buttons.violations]
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`);
+        }, axe);
+        assert.deepEqual(results, []);
+      });
+    }
+  }
+  await page.emulateMedia({ colorScheme: "light" });
+  await page.click("#clear");
+}
+
+// With 10,000 characters in the box and the reading view open, each
+// keystroke to the next frame: within 16 ms at the median and 33 at the
+// 95th percentile.
+async function checkKeystrokes(page) {
+  const words = "Tr0ub4dor&3 x, serial 4711-Kx; ";
+  await page.fill("#text", words.repeat(Math.ceil(10000 / words.length)).slice(0, 10000));
+  await page.evaluate(() => {
+    window.frameTimes = [];
+    document.getElementById("text").addEventListener("input", (event) => {
+      requestAnimationFrame(() => setTimeout(() =>
+        window.frameTimes.push(performance.now() - event.timeStamp)));
+    });
+  });
+  await page.focus("#text");
+  for (let i = 0; i < 60; ++i) {
+    await page.keyboard.press(i % 2 === 0 ? "a" : "Backspace");
+    // Polled by time, not by frame, and pressed at a spread of moments,
+    // so that the keys do not all come just after a frame.
+    await page.waitForFunction((n) => window.frameTimes.length > n, i, { polling: 5 });
+    await new Promise((resolve) => setTimeout(resolve, (i * 7) % 17));
+  }
+  const times = (await page.evaluate(() => window.frameTimes)).sort((a, b) => a - b);
+  const median = times[Math.floor(times.length / 2)];
+  const p95 = times[Math.floor(times.length * 0.95)];
+  console.log(`a keystroke with 10,000 characters, to the next frame: median ` +
+    `${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
+  await check("served: a keystroke is drawn within a frame", async () => {
+    assert.ok(median <= 16, `median ${median}`);
+    assert.ok(p95 <= 33, `95th percentile ${p95}`);
+  });
+  await page.click("#clear");
+}
+
+// A 10 MB paste, dropped file and opened file, and their spelled text
+// decoded: no main-thread task over 200 ms, ready to copy or save within
+// 1 s, and the boxes hold only their start.
+async function checkLongTexts(page) {
+  const size = 10 * 1000 * 1000;
+  await page.evaluate((n) => {
+    const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
+    window.longText = words.repeat(Math.ceil(n / words.length)).slice(0, n);
+  }, size);
+  // Runs how it gets there in the page and waits for the dataset key to
+  // say the whole text is taken; returns the time and the longest task.
+  const timed = (how, key) => page.evaluate(async ([way, field]) => {
+    // What the clearing before asked for is drawn first.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    document.body.dataset[field] = "";
+    const longTasks = [];
+    const observer = new PerformanceObserver((list) =>
+      longTasks.push(...list.getEntries().map((entry) => entry.duration)));
+    observer.observe({ type: "longtask" });
+    const target = field === "spelled" ? document.getElementById("text")
+      : document.getElementById("to-decode");
+    const text = field === "spelled" ? window.longText : window.longSpelled;
+    const start = performance.now();
+    const data = new DataTransfer();
+    if (way === "paste") {
+      data.setData("text/plain", text);
+      target.dispatchEvent(new ClipboardEvent("paste",
+        { clipboardData: data, bubbles: true, cancelable: true }));
+    } else if (way === "drop") {
+      data.items.add(new File([text], "long.txt", { type: "text/plain" }));
+      target.dispatchEvent(new DragEvent("drop",
+        { dataTransfer: data, bubbles: true, cancelable: true }));
+    }
+    await new Promise((resolve) => {
+      const wait = () => (document.body.dataset[field] === String(text.length)
+        ? resolve() : setTimeout(wait, 2));
+      wait();
+    });
+    const ready = performance.now() - start;
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    observer.disconnect();
+    return { ready, longest: Math.max(0, ...longTasks) };
+  }, [how, key]);
+  const results = {};
+  for (const way of ["paste", "drop"]) {
+    await page.click("#clear");
+    results[way === "paste" ? "pasted" : "dropped"] = await timed(way, "spelled");
+  }
+  await page.click("#clear");
+  await page.evaluate(() => {
+    document.body.dataset.spelled = "";
+    window.longTasks = [];
+    // Only from the moment the page has the file: the test's own handing
+    // over of 10 MB is no task of the page's.
+    window.longTaskObserver = new PerformanceObserver((list) =>
+      window.longTasks.push(...list.getEntries()
+        .filter((entry) => entry.startTime >= (window.openedAt ?? Infinity))
+        .map((entry) => entry.duration)));
+    window.longTaskObserver.observe({ type: "longtask" });
+    // From the moment the file is chosen: its bytes reach the page first.
+    document.getElementById("open-file").addEventListener("change", () => {
+      window.openedAt = performance.now();
+    }, { capture: true, once: true });
+  });
+  await page.setInputFiles("#open-file", {
+    name: "long.txt", mimeType: "text/plain",
+    buffer: Buffer.from(await page.evaluate(() => window.longText)),
+  });
+  await page.waitForFunction((n) => document.body.dataset.spelled === String(n), size);
+  results.opened = await page.evaluate(async () => {
+    const ready = performance.now() - window.openedAt;
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    window.longTaskObserver.disconnect();
+    return { ready, longest: Math.max(0, ...window.longTasks) };
+  });
+  await page.evaluate(async () => {
+    window.longSpelled = (await window.radiospell).spell(window.longText);
+  });
+  await page.check("#mode-exact");
+  results["spelled text decoded"] = await timed("paste", "decoded");
+  for (const [way, { ready, longest }] of Object.entries(results)) {
+    console.log(`10 MB ${way}: ready in ${ready.toFixed(0)} ms, longest task ` +
+      `${longest.toFixed(0)} ms`);
+  }
+  await check("served: 10 MB never freezes the page", async () => {
+    for (const [way, { ready, longest }] of Object.entries(results)) {
+      assert.ok(ready <= 1000, `${way}: ready after ${ready} ms`);
+      assert.ok(longest <= 200, `${way}: a task of ${longest} ms`);
+    }
+    assert.ok((await inputValue(page, "#decoded")).length <= 20000);
+    assert.ok((await inputValue(page, "#spelled")).length <= 20000);
+    assert.match(await page.textContent("#spelled-notice"), /the box shows its start/);
+    assert.match(await page.textContent("#reading-notice"),
+      /lists the first 100,000 characters of 10,000,000/);
+  });
+  await check("served: the whole of a long text saves as a file", async () => {
+    const [download] = await Promise.all([page.waitForEvent("download"),
+      page.click("#save-decoded")]);
+    assert.equal(download.suggestedFilename(), "decoded.txt");
+    assert.equal(fs.statSync(await download.path()).size, size);
+  });
+  await page.click("#clear");
 }
 
 // Best of five, in the page: the core on 10 MB, and the same through the
@@ -224,19 +562,9 @@ async function timeIt(page) {
       return fastest;
     };
     const spelled = api.spellBytes(bytes);
-    const area = (id) => document.getElementById(id);
-    const spelledText = api.spell(text);
     return {
       spellCore: best(() => api.spellBytes(bytes)),
       decodeCore: best(() => api.decodeBytes(spelled, false)),
-      spellAreas: best(() => {
-        area("text").value = text;
-        area("spelled").value = api.spell(area("text").value);
-      }),
-      decodeAreas: best(() => {
-        area("to-decode").value = spelledText;
-        area("decoded").value = api.decode(area("to-decode").value).text;
-      }),
       // A hundred respellings, as the timer's resolution may be coarse.
       keystroke10k: best(() => {
         for (let i = 0; i < 100; ++i) {
@@ -249,9 +577,8 @@ async function timeIt(page) {
   const rate = (ms) => `${(10 / (ms / 1000)).toFixed(0)} MB/s`;
   console.log(`10 MB, best of 5: spell core ${times.spellCore.toFixed(1)} ms ` +
     `(${rate(times.spellCore)}), decode core ${times.decodeCore.toFixed(1)} ms ` +
-    `on ${(times.spelledBytes / 1e6).toFixed(1)} MB; text area to text area: ` +
-    `spell ${times.spellAreas.toFixed(0)} ms, decode ${times.decodeAreas.toFixed(0)} ms; ` +
-    `one keystroke's respelling of 10 kB: ${times.keystroke10k.toFixed(3)} ms`);
+    `on ${(times.spelledBytes / 1e6).toFixed(1)} MB; the core's respelling of ` +
+    `10 kB, without the page's drawing: ${times.keystroke10k.toFixed(3)} ms`);
 }
 
 const browser = await chromium.launch({
