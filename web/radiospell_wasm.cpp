@@ -84,10 +84,10 @@ EMSCRIPTEN_KEEPALIVE std::size_t decode_more(const char* in, std::size_t n,
   const std::size_t length =
       stream_is_lenient
           ? radiospell::unspell_lenient_block(
-                {in, n}, {out, radiospell::lenient_capacity(n)},
-                lenient_stream)
-          : radiospell::unspell_block(
-                {in, n}, {out, radiospell::unspelled_capacity(n)}, exact_stream);
+                {in, n}, {out, radiospell::lenient_capacity(n)}, lenient_stream)
+          : radiospell::unspell_block({in, n},
+                                      {out, radiospell::unspelled_capacity(n)},
+                                      exact_stream);
   keep(stream_is_lenient ? lenient_stream.fault : exact_stream.fault);
   return length;
 }
