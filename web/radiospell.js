@@ -271,13 +271,20 @@
   function readingView(api, scroll, body) {
     let characters = [];
     let rowHeight = 0;
+    let marked = -1;
     const draw = (first, last) => {
       const said = api.speak(characters.slice(first, last).join(""));
       const rows = said.map(({ caseWord, word }, i) => {
         const character = characters[first + i];
         const number = first + i + 1;
-        return row([String(number), blankSigns[character] ?? character, caseWord, word],
+        const tr = row([String(number), blankSigns[character] ?? character, caseWord, word],
           number % 4 === 0 ? "group-end" : "");
+        tr.dataset.row = String(first + i);
+        if (first + i === marked) {
+          tr.classList.add("speaking");
+          tr.setAttribute("aria-current", "true");
+        }
+        return tr;
       });
       body.replaceChildren(spacer(first * rowHeight), ...rows,
         spacer((characters.length - last) * rowHeight));
@@ -303,6 +310,119 @@
       drawInView,
       // Every row, to print.
       drawAll: () => draw(0, characters.length),
+      count: () => characters.length,
+      // What row i says, as one utterance: its case word, then its word.
+      said(i) {
+        const [{ caseWord, word }] = api.speak(characters[i]);
+        return caseWord === "" ? word : `${caseWord} ${word}`;
+      },
+      // Marks the row being spoken, and brings it into view; -1 for none.
+      mark(i) {
+        marked = i;
+        if (i >= 0 && rowHeight > 0) {
+          const top = i * rowHeight;
+          if (top < scroll.scrollTop || top + rowHeight > scroll.scrollTop + scroll.clientHeight) {
+            scroll.scrollTop = top - rowHeight;
+          }
+        }
+        drawInView();
+      },
+    };
+  }
+
+  // Reading the rows aloud with the Web Speech API, a row an utterance,
+  // in an English voice of this machine's own: a voice that is not a
+  // local service would send the text away, so none such is ever used.
+  function speech(reading, $) {
+    const synth = window.speechSynthesis;
+    const buttons = ["speak", "speak-pause", "speak-stop", "speak-again"].map($);
+    const [play, pauseButton, stop, again] = buttons;
+    const status = $("speak-status");
+    const state = { voice: null, next: 0, last: -1, playing: false };
+    const chooseVoice = () => {
+      const voices = (synth?.getVoices() ?? []).filter((voice) =>
+        voice.localService && /^en([-_]|$)/i.test(voice.lang));
+      state.voice = voices.find((voice) => voice.default) ??
+        voices.find((voice) => /^en[-_]US$/i.test(voice.lang)) ?? voices[0] ?? null;
+      play.disabled = state.voice === null;
+      status.textContent = state.voice !== null ? "" : "Reading aloud needs an English " +
+        "voice that runs on this machine, and this browser offers none: the page " +
+        "never sends your text to a speech service.";
+    };
+    const showState = () => {
+      play.textContent = state.next > 0 && !state.playing ? "Go on" : "Read aloud";
+      pauseButton.disabled = !state.playing;
+      stop.disabled = !state.playing && state.next === 0;
+      again.disabled = state.last < 0 || state.voice === null;
+    };
+    const say = (i, then) => {
+      const utterance = new SpeechSynthesisUtterance(reading.said(i));
+      utterance.voice = state.voice;
+      utterance.lang = state.voice.lang;
+      utterance.rate = Number($("speak-rate").value);
+      utterance.onend = then;
+      utterance.onerror = then;
+      state.last = i;
+      reading.mark(i);
+      synth.speak(utterance);
+    };
+    const sayFrom = (i) => {
+      if (!state.playing || i >= reading.count()) {
+        state.playing = false;
+        state.next = 0;
+        reading.mark(-1);
+        showState();
+        return;
+      }
+      say(i, () => {
+        state.next = i + 1;
+        sayFrom(i + 1);
+      });
+    };
+    play.addEventListener("click", () => {
+      state.playing = true;
+      showState();
+      sayFrom(state.next);
+    });
+    // Pausing lets the row being said end, and going on starts at the next.
+    pauseButton.addEventListener("click", () => {
+      state.playing = false;
+      showState();
+    });
+    stop.addEventListener("click", () => {
+      state.playing = false;
+      state.next = 0;
+      synth.cancel();
+      reading.mark(-1);
+      showState();
+    });
+    const sayAgain = (i) => {
+      if (state.voice !== null && !state.playing) {
+        say(i, () => reading.mark(-1));
+        showState();
+      }
+    };
+    again.addEventListener("click", () => sayAgain(state.last));
+    $("reading").addEventListener("click", (event) => {
+      const tr = event.target.closest("tr[data-row]");
+      if (tr) {
+        sayAgain(Number(tr.dataset.row));
+      }
+    });
+    if (synth) {
+      synth.addEventListener("voiceschanged", chooseVoice);
+    }
+    chooseVoice();
+    showState();
+    return {
+      // A new text: what was being read is stopped.
+      reset() {
+        if (state.playing || state.next > 0) {
+          stop.click();
+        }
+        state.last = -1;
+        showState();
+      },
     };
   }
 
@@ -319,6 +439,7 @@
     const reading = readingView(api, scroll, $("reading"));
     const statuses = ["spelled-status", "spoken-status", "decoded-status", "clear-status"]
       .map($);
+    const aloud = speech(reading, $);
 
     // What the page spells and decodes: the boxes' texts, or texts too
     // long for a box, held here.
@@ -422,6 +543,7 @@
 
     text.addEventListener("input", () => {
       clearStatuses();
+      aloud.reset();
       respell();
     });
     toDecode.addEventListener("input", () => {
@@ -526,6 +648,7 @@
     });
     $("clear").addEventListener("click", async () => {
       clearStatuses();
+      aloud.reset();
       for (const [box, key] of [[text, "source"], [toDecode, "toDecode"]]) {
         page[key] = null;
         box.value = "";

@@ -8,8 +8,10 @@
 // Usage: node page_test.mjs SITE_DIR OUTPUT_DIR
 
 import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
@@ -87,7 +89,7 @@ async function check(name, fn) {
   }
 }
 
-async function checkPage(browser, base, label) {
+async function checkPage(browser, base, label, audio) {
   const served = base.startsWith("http:");
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   if (served) {
@@ -190,7 +192,8 @@ async function checkPage(browser, base, label) {
     await page.focus("#text");
     const reached = ["text"];
     const order = ["text", "open-file", "spelled", "copy-spelled", "save-spelled",
-      "decode-this", "words-summary", "reading-scroll", "copy-spoken", "to-decode",
+      "decode-this", "words-summary", "reading-scroll", "copy-spoken", "speak",
+      "speak-rate", "to-decode",
       "mode-exact", "decode", "decoded", "copy-decoded", "save-decoded"];
     for (let i = 1; i < order.length; ++i) {
       await page.keyboard.press("Tab");
@@ -212,6 +215,7 @@ async function checkPage(browser, base, label) {
     await checkLayout(page);
     await checkStates(page);
     await checkKeystrokes(page);
+    await checkSpeech(page, audio);
     await checkLongTexts(page);
     await timeIt(page);
   }
@@ -581,19 +585,152 @@ async function timeIt(page) {
     `10 kB, without the page's drawing: ${times.keystroke10k.toFixed(3)} ms`);
 }
 
+// A pulseaudio of the test's own, in a runtime folder of its own, with a
+// sink that plays to nowhere: speech ends only where its audio can go, and
+// the sink's monitor records what came out. speech-dispatcher, which
+// chromium starts, finds both through XDG_RUNTIME_DIR.
+async function startAudio() {
+  const runtime = fs.mkdtempSync(path.join(os.tmpdir(), "radiospell-audio-"));
+  const env = { ...process.env, XDG_RUNTIME_DIR: runtime };
+  const daemon = spawn("pulseaudio", ["--daemonize=no", "--exit-idle-time=-1", "-n",
+    "--load=module-null-sink sink_name=radiospell",
+    "--load=module-native-protocol-unix"], { env, stdio: "ignore" });
+  for (let i = 0; i < 200 && !fs.existsSync(path.join(runtime, "pulse", "native")); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return {
+    env,
+    record: (file) => spawn("parec", ["-d", "radiospell.monitor", "--file-format=wav", file],
+      { env, stdio: "ignore" }),
+    stop() {
+      daemon.kill();
+      const pids = path.join(runtime, "speech-dispatcher", "pid");
+      for (const name of fs.existsSync(pids) ? fs.readdirSync(pids) : []) {
+        try {
+          process.kill(Number(fs.readFileSync(path.join(pids, name), "utf8")));
+        } catch {
+          // It has ended by itself, as it does when idle.
+        }
+      }
+      fs.rmSync(runtime, { recursive: true, force: true });
+    },
+  };
+}
+
+// The loudness of a recording, in dB, from sox.
+function loudness(file) {
+  const stats = spawnSync("sox", [file, "-n", "stats"], { encoding: "utf8" }).stderr;
+  const level = /RMS lev dB\s+(-?[\d.]+|-inf)/.exec(stats);
+  return level && level[1] !== "-inf" ? Number(level[1]) : -Infinity;
+}
+
+// The page reads a password aloud for real, row by row, in a voice of this
+// machine's own, and sound comes out.
+async function checkSpeech(page, audio) {
+  await page.fill("#text", "Tr0");
+  await page.evaluate(() => {
+    window.spoken = [];
+    const speak = speechSynthesis.speak.bind(speechSynthesis);
+    speechSynthesis.speak = (utterance) => {
+      const entry = {
+        text: utterance.text, local: utterance.voice?.localService, ended: false,
+        marked: document.querySelector("#reading tr.speaking td:nth-child(4)")?.textContent,
+      };
+      window.spoken.push(entry);
+      utterance.addEventListener("end", () => { entry.ended = true; });
+      speak(utterance);
+    };
+  });
+  const recording = path.join(output, "speech.wav");
+  const recorder = audio.record(recording);
+  await check("served: reads aloud, row by row, in a voice of this machine", async () => {
+    assert.ok(!(await page.isDisabled("#speak")), await page.textContent("#speak-status"));
+    await page.click("#speak");
+    await page.waitForFunction(() => window.spoken.length === 3 &&
+      window.spoken.every((entry) => entry.ended), null, { timeout: 60000 });
+    const spoken = await page.evaluate(() => window.spoken);
+    assert.deepEqual(spoken.map((entry) => entry.text), ["capital Tango", "small romeo", "Zero"]);
+    assert.deepEqual(spoken.map((entry) => entry.marked), ["Tango", "romeo", "Zero"]);
+    assert.ok(spoken.every((entry) => entry.local === true));
+    await page.click("#speak-again");
+    await page.waitForFunction(() => window.spoken.length === 4 && window.spoken[3].ended,
+      null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.spoken[3].text), "Zero");
+  });
+  recorder.kill();
+  await new Promise((resolve) => recorder.on("exit", resolve));
+  const level = loudness(recording);
+  console.log(`speech recorded from the sink: RMS ${level.toFixed(1)} dB`);
+  await check("served: the speech came out of the sound system", async () => {
+    assert.ok(level > -50, `RMS ${level} dB`);
+  });
+  await page.click("#clear");
+}
+
+// With an engine that offers a voice of a speech service first, that voice
+// is never used; with none of this machine's own, the page says so.
+async function checkVoiceChoice(browser, base) {
+  for (const voices of [["remote", "local"], ["remote"]]) {
+    const context = await browser.newContext();
+    await context.addInitScript((offered) => {
+      const all = {
+        remote: { name: "A speech service", lang: "en-US", localService: false, default: true },
+        local: { name: "This machine", lang: "en-GB", localService: true, default: false },
+      };
+      window.usedVoices = [];
+      window.SpeechSynthesisUtterance = class {
+        constructor(text) { this.text = text; }
+      };
+      Object.defineProperty(window, "speechSynthesis", {
+        value: {
+          getVoices: () => offered.map((name) => all[name]),
+          speak(utterance) {
+            window.usedVoices.push(utterance.voice?.name);
+            setTimeout(() => utterance.onend?.());
+          },
+          cancel() {},
+          addEventListener() {},
+        },
+      });
+    }, voices);
+    const page = await context.newPage();
+    await page.goto(new URL("index.html", base).href);
+    await page.evaluate(() => window.radiospell);
+    await check(`served: offered ${voices.join(" and ")} voices, never a service's`, async () => {
+      await page.fill("#text", "ab");
+      if (voices.includes("local")) {
+        await page.click("#speak");
+        await page.waitForFunction(() => window.usedVoices.length === 2);
+        assert.deepEqual(await page.evaluate(() => window.usedVoices),
+          ["This machine", "This machine"]);
+      } else {
+        assert.ok(await page.isDisabled("#speak"));
+        assert.match(await page.textContent("#speak-status"),
+          /never sends your text to a speech service/);
+        assert.deepEqual(await page.evaluate(() => window.usedVoices), []);
+      }
+    });
+    await context.close();
+  }
+}
+
+const audio = await startAudio();
 const browser = await chromium.launch({
   executablePath: findChromium(),
+  env: audio.env,
   args: ["--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update",
-    "--disable-sync"],
+    "--disable-sync", "--enable-speech-dispatcher"],
 });
 const server = await serve();
 try {
   await checkPage(browser, pathToFileURL(site + path.sep).href, "file");
-  await checkPage(browser, `http://127.0.0.1:${server.address().port}/`, "served");
+  await checkPage(browser, `http://127.0.0.1:${server.address().port}/`, "served", audio);
+  await checkVoiceChoice(browser, `http://127.0.0.1:${server.address().port}/`);
 } finally {
   await browser.close();
   server.close();
+  audio.stop();
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
