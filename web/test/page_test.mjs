@@ -602,8 +602,7 @@ async function startAudio() {
     env,
     record: (file) => spawn("parec", ["-d", "radiospell.monitor", "--file-format=wav", file],
       { env, stdio: "ignore" }),
-    stop() {
-      daemon.kill();
+    async stop() {
       const pids = path.join(runtime, "speech-dispatcher", "pid");
       for (const name of fs.existsSync(pids) ? fs.readdirSync(pids) : []) {
         try {
@@ -612,7 +611,16 @@ async function startAudio() {
           // It has ended by itself, as it does when idle.
         }
       }
-      fs.rmSync(runtime, { recursive: true, force: true });
+      const ended = new Promise((resolve) => daemon.on("exit", resolve));
+      daemon.kill();
+      await ended;
+      // What was still writing its files there may take a moment to go;
+      // a folder left behind in the temporary folder fails no test.
+      try {
+        fs.rmSync(runtime, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      } catch (error) {
+        console.log(`left ${runtime}: ${error.message}`);
+      }
     },
   };
 }
@@ -714,6 +722,24 @@ async function checkVoiceChoice(browser, base) {
   }
 }
 
+// Without its module the page says so at the top, in plain words.
+async function checkStartFailure(browser, base) {
+  const context = await browser.newContext();
+  await context.route("**/radiospell.wasm", (route) => route.fulfill({ status: 404 }));
+  const page = await context.newPage();
+  await page.goto(new URL("index.html", base).href);
+  await check("served: a page that cannot start says so at the top", async () => {
+    await page.waitForSelector("#start-failure:not([hidden])");
+    assert.match(await page.textContent("#start-failure"),
+      /^radiospell could not start, so nothing on this page works/);
+    const [failure, header] = await page.evaluate(() =>
+      ["start-failure", "spell-heading"].map((id) =>
+        document.getElementById(id).getBoundingClientRect().top));
+    assert.ok(failure < header);
+  });
+  await context.close();
+}
+
 const audio = await startAudio();
 const browser = await chromium.launch({
   executablePath: findChromium(),
@@ -727,10 +753,11 @@ try {
   await checkPage(browser, pathToFileURL(site + path.sep).href, "file");
   await checkPage(browser, `http://127.0.0.1:${server.address().port}/`, "served", audio);
   await checkVoiceChoice(browser, `http://127.0.0.1:${server.address().port}/`);
+  await checkStartFailure(browser, `http://127.0.0.1:${server.address().port}/`);
 } finally {
   await browser.close();
   server.close();
-  audio.stop();
+  await audio.stop();
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
