@@ -463,8 +463,30 @@
     // A long text is spelled and decoded a piece at a time; `jobs` tells a
     // job whether a newer one has begun.
     const jobs = { spell: 0, decode: 0 };
+    // The spelled text of each four characters, for the eye, as far as the
+    // box would show it.
+    const grouped = $("spelled-grouped");
+    const drawGroups = () => {
+      const on = $("groups").checked;
+      grouped.hidden = !on;
+      spelled.classList.toggle("visually-hidden", on);
+      if (!on) {
+        return;
+      }
+      const characters = Array.from(sourceText().slice(0, mostInBox));
+      const groups = [];
+      let length = 0;
+      for (let i = 0; i < characters.length && length < mostInBox; i += 4) {
+        const span = document.createElement("span");
+        span.textContent = api.spell(characters.slice(i, i + 4).join(""));
+        length += span.textContent.length;
+        groups.push(span);
+      }
+      grouped.replaceChildren(...groups);
+    };
     const spelledShown = (source) => {
       show(spelled, $("spelled-notice"), page.spelled, "The spelled text");
+      drawGroups();
       const rows = reading.set(source);
       const count = source.length > mostInBox ? characterCount(source) : rows;
       const notice = $("reading-notice");
@@ -581,6 +603,7 @@
       $(id).addEventListener("change", (event) => {
         target.classList.toggle(className, event.target.checked);
         reading.drawInView();
+        drawGroups();
       });
     }
 

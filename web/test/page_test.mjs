@@ -247,7 +247,19 @@ async function checkFeatures(page, label, served) {
     assert.ok(borders[3] > borders[2] && borders[7] > borders[6], borders.join(" "));
     assert.equal(await inputValue(page, "#spelled"),
       "alpha bravo charlie delta echo foxtrot golf hotel ");
+    assert.deepEqual(await page.$$eval("#spelled-grouped span", (spans) =>
+      spans.map((span) => span.textContent)),
+    ["alpha bravo charlie delta ", "echo foxtrot golf hotel "]);
+    const gap = await page.$eval("#spelled-grouped span",
+      (span) => parseFloat(getComputedStyle(span).borderRightWidth));
+    assert.ok(gap > 0, "a group's end looks like no space");
+    await page.click("#copy-spelled");
+    if (served) {
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+        "alpha bravo charlie delta echo foxtrot golf hotel ");
+    }
     await page.uncheck("#groups");
+    assert.ok(await page.isHidden("#spelled-grouped"));
   });
   await check(`${label}: larger letters`, async () => {
     const size = () => page.$eval("#text", (box) => parseFloat(getComputedStyle(box).fontSize));
