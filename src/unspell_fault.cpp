@@ -78,7 +78,7 @@ const typed_word* near_word(std::string_view found) {
     return nullptr;
   }
   if (found.size() == 1 && fold(found[0]) == 'x') {
-    return find_typed_word("X-ray");
+    return find_typed_word({"X-ray", 5});
   }
   const typed_word* near = nullptr;
   for (const typed_word& w : typed_words) {

@@ -82,8 +82,10 @@ const sequence* sequence_at(std::string_view bytes, bool at_start,
     if (s.only_at_start && !at_start) {
       continue;
     }
+    // memcmp rather than substr, whose range check would bring the C++
+    // runtime's exceptions into an unoptimized build.
     const std::size_t n = std::min(bytes.size(), s.bytes.size());
-    if (bytes.substr(0, n) == s.bytes.substr(0, n)) {
+    if (std::memcmp(bytes.data(), s.bytes.data(), n) == 0) {
       if (n == s.bytes.size()) {
         return &s;
       }
@@ -399,7 +401,8 @@ class lenient_decoder {
       state_.partial_length_ = rest.size();
       return end;
     }
-    const std::string_view bytes = s == nullptr ? rest.substr(0, 1) : s->bytes;
+    const std::string_view bytes =
+        s == nullptr ? std::string_view(at, 1) : s->bytes;
     if (!take_of_kind(s == nullptr ? byte_kind::other : s->kind, bytes)) {
       return end;
     }
