@@ -595,6 +595,14 @@ class Decoding(unittest.TestCase):
          b""),
         ("case word alone", b"Alpha capital 1", b"A",
          b'line 1, column 7: "capital" is not followed by a letter\'s word'),
+        ("code points and bytes", b"upper case charlie, cap alpha, small fox"
+         b"trot, unicode E9, byte ff, UNICODE 1f511\n",
+         b"CAf\xc3\xa9\xff\xf0\x9f\x94\x91\n", b""),
+        ("no code point", b"Tango unicode D800", b"T",
+         b'line 1, column 15: "D800" is not a code point in hex: 1 to 6 '
+         b'digits, at most 10FFFF, and not D800 to DFFF'),
+        ("a lone letter", b"capital T", b"",
+         b'line 1, column 9: "T" is not a code word; did you mean "Tango"?'),
     ]
 
     def test_typed_text(self):
