@@ -39,6 +39,8 @@ TEST(append_rows, writes_position_character_and_words) {
       {" \t\n\r",
        "1  SP  space\n2  HT  tab\n3  LF  new line\n4  CR  carriage return\n"},
       {"?,-", "1  ?  question mark\n2  ,  comma\n3  -  dash\n"},
+      {"\x07\xC3\xA9\xFF",
+       "1  BEL  unicode 7\n2  U+00E9  unicode E9\n3  \\xFF  byte FF\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(rows_of(c.text), c.rows) << testing::PrintToString(c.text);

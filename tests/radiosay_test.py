@@ -195,8 +195,29 @@ def random_text(size, seed, alphabet):
     return bytes(rng.choice(alphabet) for _ in range(size))
 
 
-# Printable ASCII, the blanks and the line ends: what the spoken form takes
-# back on every platform.
+# What the Windows build's text mode changes on the way in.
+TRANSLATED = b"\r\x1a" if WINE else b""
+
+
+def random_bytes(size, seed):
+    """Any bytes, but as many whole UTF-8 sequences of each length as bytes
+    outside them, so that blocks are often cut inside one."""
+    rng = random.Random(seed)
+    text = bytearray()
+    while len(text) < size:
+        kind = rng.randrange(5)
+        if kind == 0:
+            text.append(rng.choice([b for b in range(256) if b not in TRANSLATED]))
+        else:
+            low, high = [(0x20, 0x7E), (0x80, 0x7FF), (0x800, 0xFFFF),
+                         (0x10000, 0x10FFFF)][kind - 1]
+            code_point = rng.randint(low, high)
+            if not 0xD800 <= code_point <= 0xDFFF:
+                text += chr(code_point).encode()
+    return bytes(text[:size])
+
+
+# Printable ASCII, the blanks and the line ends.
 TYPED = bytes(range(0x20, 0x7F)) + b"\t\n"
 # radiosay's block is 16 KiB: texts of a few blocks, cut inside a row's
 # worth of words.
@@ -214,6 +235,22 @@ class Rows(unittest.TestCase):
         ("no line end at the end", b"X9?",
          b"1  X  capital X-ray\n2  9  Niner\n3  ?  question mark\n"),
         ("tab", b"\t", b"1  HT  tab\n"),
+        ("outside ASCII", "\u00e9\u20ac\U0001f511\u00a0".encode(),
+         b"1  U+00E9  unicode E9\n2  U+20AC  unicode 20AC\n"
+         b"3  U+1F511  unicode 1F511\n4  U+00A0  unicode A0\n"),
+        ("controls", b"\x00\x07\x1b\x7f",
+         b"1  NUL  unicode 0\n2  BEL  unicode 7\n3  ESC  unicode 1B\n"
+         b"4  DEL  unicode 7F\n"),
+        # Each byte of what is no UTF-8 on its own: a lead with no
+        # continuation, an overlong form, a surrogate, past U+10FFFF.
+        ("no UTF-8", b"\xff\xc3a\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
+         b"1  \\xFF  byte FF\n2  \\xC3  byte C3\n3  a  small alpha\n"
+         b"4  \\xC0  byte C0\n5  \\xAF  byte AF\n6  \\xED  byte ED\n"
+         b"7  \\xA0  byte A0\n8  \\x80  byte 80\n9  \\xF4  byte F4\n"
+         b"10  \\x90  byte 90\n11  \\x80  byte 80\n12  \\x80  byte 80\n"),
+        ("a sequence cut short by the end", b"a\xf0\x9f\x94",
+         b"1  a  small alpha\n2  \\xF0  byte F0\n3  \\x9F  byte 9F\n"
+         b"4  \\x94  byte 94\n"),
     ]
 
     def test_cases_from_a_pipe_and_from_a_file(self):
@@ -226,8 +263,8 @@ class Rows(unittest.TestCase):
                     self.assertEqual(result.stderr, b"")
                     self.assertEqual(result.returncode, 0)
 
-    def test_every_printable_character_and_blank(self):
-        data = bytes(range(0x20, 0x7F)) + b"\t\n"
+    def test_every_byte_value(self):
+        data = bytes(b for b in range(256) if b not in TRANSLATED)
         result = run(data)
         self.assertEqual(result.stdout, on_the_way_out(rows(data)))
         self.assertEqual(result.returncode, 0)
@@ -235,16 +272,18 @@ class Rows(unittest.TestCase):
     def test_positions_count_on_over_blocks(self):
         for size in (BLOCK - 1, BLOCK, BLOCK + 1, 5 * BLOCK + 123):
             with self.subTest(size=size):
-                data = random_text(size, size, TYPED)
+                data = random_bytes(size, size)
                 result = run_from_file(data)
                 self.assertEqual(result.returncode, 0)
                 self.assertTrue(result.stdout == on_the_way_out(rows(data)),
                                 "rows differ")
 
     def test_rows_come_back_before_the_input_ends(self):
+        # Only a character cut by a write waits for the rest of it.
         check_comes_back(self, [], [(b"Hi\n", b"1  H  capital Hotel\n"
                                      b"2  i  small india\n3  LF  new line\n"),
-                                    (b"0", b"4  0  Zero\n")])
+                                    (b"0\xe2\x82", b"4  0  Zero\n"),
+                                    (b"\xac", b"5  U+20AC  unicode 20AC\n")])
 
 
 class Line(unittest.TestCase):
@@ -273,13 +312,17 @@ class Line(unittest.TestCase):
                                         (b"0", b", Zero")])
 
     def test_the_line_decodes_back_to_the_text(self):
-        # Through a pipe from radiosay to unradiospell, texts of every
-        # size around the block, each from its own seed.
+        # Texts of any bytes and of typed characters, of every size around
+        # the block, each from its own seed.
         rng = random.Random(2026)
         sizes = [1, 2, 3, 17, 200, BLOCK - 1, BLOCK, BLOCK + 1, 3 * BLOCK + 5]
-        for size in sizes + [rng.randint(1, 4 * BLOCK) for _ in range(6)]:
-            with self.subTest(size=size):
-                data = random_text(size, rng.random(), TYPED)
+        texts = [(size, random_bytes(size, rng.random())) for size in sizes]
+        texts += [(size, random_text(size, rng.random(), TYPED))
+                  for size in (rng.randint(1, 4 * BLOCK) for _ in range(4))]
+        texts += [(size, random_bytes(size, rng.random()))
+                  for size in (rng.randint(1, 4 * BLOCK) for _ in range(4))]
+        for size, data in texts:
+            with self.subTest(size=size, start=data[:8]):
                 said, decoded = say_and_decode(data)
                 self.assertTrue(said == on_the_way_out(line(data)),
                                 "the line differs")
@@ -454,14 +497,15 @@ class Failures(unittest.TestCase):
 @unittest.skipIf(WINE, "POSIX streams")
 class PosixStreams(unittest.TestCase):
     def test_bytes_pass_untranslated(self):
-        # CR LF is two characters, as the bytes are.
-        data = b"a\r\nb"
+        # CR LF is two characters, as the bytes are, and 0x1A is one.
+        data = b"a\r\n\x1ab"
         expected = (b"1  a  small alpha\n2  CR  carriage return\n"
-                    b"3  LF  new line\n4  b  small bravo\n")
+                    b"3  LF  new line\n4  SUB  unicode 1A\n5  b  small bravo\n")
         self.assertEqual(rows(data), expected)
         self.assertEqual(run(data).stdout, expected)
         self.assertEqual(run(data, args=["-l"]).stdout,
-                         b"small alpha, carriage return, new line, small bravo")
+                         b"small alpha, carriage return, new line, unicode 1A, "
+                         b"small bravo")
 
     def test_terminal_line_is_said_at_once_and_ctrl_d_ends(self):
         master, slave = pty.openpty()
@@ -513,7 +557,11 @@ class PosixStreams(unittest.TestCase):
 
 @unittest.skipUnless(FAULTS, "no fault-injection library")
 class InjectedFaults(unittest.TestCase):
-    DATA = random_text(5 * BLOCK + 99, 3, TYPED)
+    # Any bytes, but for an ASCII byte that ends the first block, which is
+    # so said whole.
+    DATA = bytearray(random_bytes(5 * BLOCK + 99, 3))
+    DATA[BLOCK - 1] = ord("a")
+    DATA = bytes(DATA)
     ROWS = rows(DATA)
     FIRST = rows(DATA[:BLOCK])
 
