@@ -73,21 +73,19 @@ CONTROLS = (
 ).split()
 
 
+def one_character(data):
+    try:
+        return len(data.decode("utf-8")) == 1
+    except UnicodeDecodeError:
+        return False
+
+
 def characters(data):
-    """The characters of data: each one UTF-8 sequence that Python's own
-    strict decoder takes, or else one byte."""
+    """The characters of data: each one UTF-8 sequence of 2 to 4 bytes that
+    Python's own strict decoder takes, or else one byte."""
     i = 0
     while i < len(data):
-        length = 1
-        for n in (2, 3, 4):
-            try:
-                data[i:i + n].decode("utf-8")
-                length = n
-                break
-            except UnicodeDecodeError:
-                pass
-        if data[i] < 0x80:
-            length = 1
+        length = next((n for n in (2, 3, 4) if one_character(data[i:i + n])), 1)
         yield data[i:i + length]
         i += length
 
@@ -219,8 +217,8 @@ def random_bytes(size, seed):
 
 # Printable ASCII, the blanks and the line ends.
 TYPED = bytes(range(0x20, 0x7F)) + b"\t\n"
-# radiosay's block is 16 KiB: texts of a few blocks, cut inside a row's
-# worth of words.
+# radiosay reads at most 16 KiB at a time: texts of sizes around it end a
+# read inside a character.
 BLOCK = 16384
 
 
