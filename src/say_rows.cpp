@@ -60,10 +60,11 @@ void append_stand_in(std::string_view character, std::string& row) {
     row += "\\x";
     append_hex(first, 2, row);
   } else {
-    // At least four digits, as code points are written.
+    // At least four digits, as code points are written, and up to the
+    // six of U+10FFFF.
     const std::uint32_t code_point = code_point_of(character);
     int digits = 4;
-    while (digits < 8 &&
+    while (digits < 6 &&
            code_point >> (4U * static_cast<unsigned>(digits)) != 0) {
       ++digits;
     }
