@@ -527,29 +527,31 @@ class PosixStreams(unittest.TestCase):
 
     @unittest.skipIf(EMULATOR, "the emulator's own memory")
     def test_memory_stays_the_same_whatever_the_length(self):
-        # The most memory used by a text of one block and of 600 blocks,
-        # fed from a pipe: a program that kept what it read, or what it
-        # said, would use megabytes more for the longer.
+        # The most memory used for a text of two blocks and for one of 600,
+        # read from files, so that every read is a whole block in both: a
+        # program that kept what it read, or what it said, would use
+        # megabytes more for the longer.
         # AddressSanitizer, where it is built in, holds freed memory back
         # from reuse for a while unless told not to.
         asked = [os.environ.get("ASAN_OPTIONS", ""), "quarantine_size_mb=0"]
         env = dict(os.environ, ASAN_OPTIONS=":".join(filter(None, asked)))
+        block = random_text(BLOCK, 600, TYPED)
 
-        def peak(size, args):
-            data = random_text(BLOCK, size, TYPED)
-            with started(*args, stdin=subprocess.PIPE,
-                         stdout=subprocess.DEVNULL, env=env) as proc:
-                for _ in range(size // BLOCK):
-                    proc.stdin.write(data)
-                proc.stdin.close()
-                _, status, usage = os.wait4(proc.pid, 0)
-                proc.returncode = os.waitstatus_to_exitcode(status)
+        def peak(blocks, args):
+            with tempfile.TemporaryFile() as file:
+                for _ in range(blocks):
+                    file.write(block)
+                file.seek(0)
+                with started(*args, stdin=file, stdout=subprocess.DEVNULL,
+                             env=env) as proc:
+                    _, status, usage = os.wait4(proc.pid, 0)
+                    proc.returncode = os.waitstatus_to_exitcode(status)
             self.assertEqual(proc.returncode, 0)
             return usage.ru_maxrss  # KiB on Linux
 
         for args in ([], ["-l"]):
             with self.subTest(args=args):
-                short, long = peak(BLOCK, args), peak(600 * BLOCK, args)
+                short, long = peak(2, args), peak(600, args)
                 self.assertLess(long - short, 1024, (short, long))
 
 
