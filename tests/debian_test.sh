@@ -39,8 +39,14 @@ copy "$work/first/radiospell"
 mkdir -p "$work/first/radiospell/build/dev" "$work/first/radiospell/web/node_modules/x"
 touch "$work/first/radiospell/build/dev/CMakeCache.txt" \
   "$work/first/radiospell/web/node_modules/x/index.js"
-build "$work/first" radiospell
+# A python3 first on the PATH, as a pyenv shim is, that the build must not
+# take for Debian's.
+mkdir "$work/shim"
+printf '#!/bin/sh\ntouch "%s"\nexec /usr/bin/python3 "$@"\n' "$work/shim/used" >"$work/shim/python3"
+chmod 755 "$work/shim/python3"
+PATH=$work/shim:$PATH build "$work/first" radiospell
 grep -q '100% tests passed' "$work/first/log" || fail "the build ran no tests"
+[ ! -e "$work/shim/used" ] || fail "the build ran the python3 first on the PATH"
 tarball=$work/first/radiospell_$version.tar.xz
 ! tar -tJf "$tarball" | grep -E '/(build|node_modules)/' ||
   fail "the source package holds what the tests left in the tree"
@@ -74,6 +80,14 @@ case $(dpkg-deb -f "$deb" Depends) in
 "libc6 ("*")") ;;
 *) fail "the programs depend on $(dpkg-deb -f "$deb" Depends)" ;;
 esac
+# Cross-building, the tools that the checks run come for this machine.
+unmet=$(cd "$source" && dpkg-checkbuilddeps -a s390x 2>&1 | sed -n 's/.*dependencies: //p')
+for tool in python3 mandoc; do
+  case " $unmet " in
+  *" $tool "* | *" $tool:"*) fail "cross-building needs $tool of the target: $unmet" ;;
+  esac
+done
+
 entries=$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
   sed -n 's/^Version: //p' | tr '\n' ' ')
 releases=$(sed -n 's/^## \[\(.*\)\] - .*/\1/p' "$source/CHANGELOG.md" | tr '\n' ' ')
