@@ -88,6 +88,17 @@ for tool in python3 mandoc; do
   esac
 done
 
+# The users' documents go with the programs, the library's with the
+# library (each compressed or not, by its size).
+docs() {
+  dpkg-deb -c "$1" | sed -n "s|.*\./usr/share/doc/$2/\(.*[^/]\)$|\1|p" |
+    sed 's/\.gz$//' | sort | tr '\n' ' '
+}
+[ "$(docs "$deb" radiospell)" = "README.md changelog copyright faq.md " ] ||
+  fail "radiospell holds the documents $(docs "$deb" radiospell)"
+[ "$(docs "$dev" libradiospell-dev)" = "changelog copyright library.md " ] ||
+  fail "libradiospell-dev holds the documents $(docs "$dev" libradiospell-dev)"
+
 entries=$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
   sed -n 's/^Version: //p' | tr '\n' ' ')
 releases=$(sed -n 's/^## \[\(.*\)\] - .*/\1/p' "$source/CHANGELOG.md" | tr '\n' ' ')
