@@ -304,14 +304,20 @@ class PosixStreams(unittest.TestCase):
         def ignoring_sigpipe():
             signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
+        # A library preloaded into every program (faketime's) may open a
+        # file as it loads, which takes the lowest free descriptor: the
+        # one closed here.
+        unpreloaded = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
         reader, writer = os.pipe()
         os.close(reader)
         cases = [
             ("directory as input", {"stdin": os.open("/", os.O_RDONLY)},
              b"radiospell: read error: Is a directory\n"),
-            ("no standard input", {"input": None, "preexec_fn": closing(0)},
+            ("no standard input",
+             {"input": None, "preexec_fn": closing(0), "env": unpreloaded},
              b"radiospell: read error: Bad file descriptor\n"),
-            ("no standard output", {"input": b"a", "preexec_fn": closing(1)},
+            ("no standard output",
+             {"input": b"a", "preexec_fn": closing(1), "env": unpreloaded},
              b"radiospell: write error: Bad file descriptor\n"),
             ("reader gone, SIGPIPE ignored",
              {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
