@@ -1,9 +1,10 @@
 // Decodes the fuzzer's bytes as typed text cut into pieces at boundaries
-// drawn from the same bytes, and checks the joined output and any fault
-// against the whole text decoded at once and against the plain decoder
-// that cuts the whole text into words first; and checks that what
-// radiospell makes of text without blanks decodes back to it, and so does
-// the spoken form of the text's printable ASCII.
+// drawn from the same bytes, and checks the joined output and any fault,
+// its message too, against the whole text decoded at once and against the
+// plain decoder that cuts the whole text into words first, with its own
+// lists of words; and checks that what radiospell makes of text without
+// blanks decodes back to it, and so does the spoken form of the text's
+// printable ASCII, which must be the reference's.
 //
 // Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
 // give the cut points; the rest is the text.
@@ -20,6 +21,8 @@
 #include "radiospell/spell.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
+#include "spell_plain.hpp"
+#include "spoken_plain.hpp"
 #include "unspell_lenient_plain.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -35,9 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check(same_result(
       lenient_in_blocks(text, per_mille_cuts(text.size(), per_mille)), expected,
       quote::same));
-  if (expected.fault) {
-    check(radiospell::describe(*expected.fault).text[0] == 'l');
-  }
 
   // Without what separates typed words (blanks, commas, hyphens, and the
   // bytes that begin UTF-8's blanks and dashes), spelled text decodes back.
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       c = '_';
     }
   }
-  const std::string spelled = radiospell::spell(no_blanks);
+  const std::string spelled = radiospell::spell_plain(no_blanks);
   const radiospell::unspelled back =
       lenient_in_blocks(spelled, per_mille_cuts(spelled.size(), per_mille));
   check(!back.fault && back.text == no_blanks);
@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
   const std::string said = radiospell::spoken_line(plain_ascii);
+  check(said == radiospell::spoken_line_plain(plain_ascii));
   const radiospell::unspelled heard =
       lenient_in_blocks(said, per_mille_cuts(said.size(), per_mille));
   check(!heard.fault && heard.text == plain_ascii);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "spoken_plain.hpp"
+
 namespace radiospell {
 namespace {
 
@@ -47,6 +49,27 @@ TEST(spoken_characters, says_each_character) {
   for (const auto& c : cases) {
     EXPECT_EQ(entries_of(c.text), c.entries) << c.text;
   }
+}
+
+std::string plain_entries_of(std::string_view text) {
+  std::string joined;
+  for (const plain_spoken_character& s : spoken_characters_plain(text)) {
+    joined += s.text + "|" + s.case_word + "|" + s.word + ";";
+  }
+  return joined;
+}
+
+// Every character that has a word, one at a time and all together, against
+// the words written out in the reference.
+TEST(spoken_characters, matches_the_reference_on_every_named_character) {
+  std::string named = "\t\n\r";
+  for (char c = 0x20; c < 0x7F; ++c) {
+    named += c;
+  }
+  for (const char c : named) {
+    EXPECT_EQ(entries_of({&c, 1}), plain_entries_of({&c, 1}));
+  }
+  EXPECT_EQ(spoken_line(named), spoken_line_plain(named));
 }
 
 TEST(spoken_characters, names_every_printable_character) {

@@ -8,6 +8,10 @@
 #include "radiospell/spell.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
+#include "reference_words.hpp"
+#include "spell_plain.hpp"
+#include "spoken_plain.hpp"
+#include "typed_words_plain.hpp"
 #include "unspell_lenient_plain.hpp"
 
 namespace radiospell {
@@ -15,6 +19,7 @@ namespace {
 
 using namespace std::string_literals;
 
+using harness::plain_result_of;
 using harness::result_of;
 
 // Decodes typed text cut into blocks at random points, as a stream is read.
@@ -178,7 +183,8 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
   for (const auto& c : cases) {
     const unspelled whole = unspell_lenient(c.typed);
     EXPECT_EQ(result_of(whole), c.result) << c.typed;
-    EXPECT_EQ(result_of(unspell_lenient_plain(c.typed)), c.result) << c.typed;
+    EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed)), c.result)
+        << c.typed;
     for (int round = 0; round < 20; ++round) {
       EXPECT_EQ(result_of(lenient_in_blocks(c.typed, random)), c.result)
           << c.typed;
@@ -208,7 +214,7 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
       for (char& byte : text) {
         byte = letters[pick(random)];
       }
-      const std::string spelled = spell(text);
+      const std::string spelled = spell_plain(text);
       ASSERT_EQ(result_of(unspell(spelled)), text);
       ASSERT_EQ(result_of(unspell_lenient(spelled)), text);
       ASSERT_EQ(result_of(lenient_in_blocks(spelled, random)), text);
@@ -216,44 +222,46 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
   }
 }
 
+// The pieces of typed text: every word of the reference's lists, the
+// second words of the names, and blanks, separators and other bytes.
+std::vector<std::string> typed_pieces() {
+  std::vector<std::string> pieces = {"x-ray",
+                                     "X-Ray",
+                                     "x",
+                                     "x-",
+                                     " ",
+                                     "  ",
+                                     "\t",
+                                     "-",
+                                     "\n",
+                                     "\r\n",
+                                     "7",
+                                     std::string(70, ' '),
+                                     std::string(63, ' '),
+                                     ",",
+                                     ", ",
+                                     "\xC2\xA0",
+                                     "\xE2\x80\x93",
+                                     "\xE2\x80",
+                                     "\xEF\xBB\xBF",
+                                     "\xE2\x80\x8B"};
+  for (const reference::typed_word& w : reference::typed_words()) {
+    pieces.emplace_back(w.spelling);
+  }
+  for (const reference::name& n : reference::names) {
+    pieces.emplace_back(n.second);
+  }
+  return pieces;
+}
+
 // Typed text of words, names, case words, blanks, separators and other
 // bytes, with letters changed at random: the streaming decoder, however
-// cut, against the plain one.
+// cut, against the plain one, messages and hints included.
 TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
-  const std::string pieces[] = {"Alpha",
-                                "x-ray",
-                                "X-Ray",
-                                "niner",
-                                "Fife",
-                                "Terrathree",
-                                "alfa",
-                                " ",
-                                "  ",
-                                "\t",
-                                "-",
-                                "\n",
-                                "\r\n",
-                                "7",
-                                "x",
-                                "x-",
-                                std::string(70, ' '),
-                                ",",
-                                ", ",
-                                "capital",
-                                "Small",
-                                "new",
-                                "LINE",
-                                "at",
-                                "sign",
-                                "open",
-                                "bracket",
-                                "\xC2\xA0",
-                                "\xE2\x80\x93",
-                                "\xE2\x80",
-                                "\xEF\xBB\xBF"};
+  const std::vector<std::string> pieces = typed_pieces();
   std::mt19937 random(17);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 4000; ++round) {
     std::string typed;
     const int count = std::uniform_int_distribution<int>(0, 30)(random);
     for (int i = 0; i < count; ++i) {
@@ -262,7 +270,7 @@ TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
     if (!typed.empty() && random() % 2 == 0) {
       typed[random() % typed.size()] = "qZ -"[random() % 4];
     }
-    const std::string expected = result_of(unspell_lenient_plain(typed));
+    const std::string expected = plain_result_of(unspell_lenient_plain(typed));
     ASSERT_EQ(result_of(unspell_lenient(typed)), expected) << typed;
     ASSERT_EQ(result_of(lenient_in_blocks(typed, random)), expected) << typed;
   }
@@ -283,6 +291,7 @@ TEST(unspell_lenient, takes_back_the_spoken_form) {
     for (char& byte : text) {
       byte = alphabet[pick(random)];
     }
+    ASSERT_EQ(spoken_line(text), spoken_line_plain(text));
     std::string said;
     const std::string separator = random() % 2 == 0 ? ", " : " ";
     for (const spoken_character& s : spoken_characters(text)) {
