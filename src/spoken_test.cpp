@@ -45,6 +45,34 @@ TEST(spoken_characters, says_each_character) {
        "\xED||byte 0xED not spelled;\xA0||byte 0xA0 not spelled;"
        "\x80||byte 0x80 not spelled;"},
       {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91||U+1F511 not spelled;"},
+      // Each bound of UTF-8: the shortest forms of two, three and four
+      // bytes, the lead bytes at each length's end, the surrogates, and the
+      // last code point.
+      {"\xC2\x80\xC1\xBF",
+       "\xC2\x80||U+0080 not spelled;"
+       "\xC1||byte 0xC1 not spelled;"
+       "\xBF||byte 0xBF not spelled;"},
+      {"\xE0\xA0\x80\xE0\x9F\xBF",
+       "\xE0\xA0\x80||U+0800 not spelled;\xE0||byte 0xE0 not spelled;"
+       "\x9F||byte 0x9F not spelled;\xBF||byte 0xBF not spelled;"},
+      {"\xDF\xBF\xEF\xBF\xBD",
+       "\xDF\xBF||U+07FF not spelled;\xEF\xBF\xBD||U+FFFD not spelled;"},
+      {"\xED\x9F\xBF\xED\xBF\xBF\xEE\x80\x80",
+       "\xED\x9F\xBF||U+D7FF not spelled;\xED||byte 0xED not spelled;"
+       "\xBF||byte 0xBF not spelled;\xBF||byte 0xBF not spelled;"
+       "\xEE\x80\x80||U+E000 not spelled;"},
+      {"\xF0\x90\x80\x80\xF0\x8F\xBF\xBF",
+       "\xF0\x90\x80\x80||U+10000 not spelled;\xF0||byte 0xF0 not spelled;"
+       "\x8F||byte 0x8F not spelled;\xBF||byte 0xBF not spelled;"
+       "\xBF||byte 0xBF not spelled;"},
+      {"\xF4\x8F\xBF\xBF\xF4\x90\x80\x80",
+       "\xF4\x8F\xBF\xBF||U+10FFFF not spelled;\xF4||byte 0xF4 not spelled;"
+       "\x90||byte 0x90 not spelled;\x80||byte 0x80 not spelled;"
+       "\x80||byte 0x80 not spelled;"},
+      {"\xF5\x80\x80\x80",
+       "\xF5||byte 0xF5 not spelled;\x80||byte 0x80 not spelled;"
+       "\x80||byte 0x80 not spelled;\x80||byte 0x80 not spelled;"},
+      {"\xE2\x82", "\xE2||byte 0xE2 not spelled;\x82||byte 0x82 not spelled;"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(entries_of(c.text), c.entries) << c.text;

@@ -80,6 +80,15 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"Alpha," + std::string(65, ' ') + "Bravo",
        "A," + std::string(65, ' ') + "B"},
       {std::string(65, ' ') + "Alpha- Bravo", std::string(65, ' ') + "AB"},
+      // The limit counts the bytes of a blank of more than one byte.
+      {";" + std::string(62, ' ') + "\xE2\x80\x8B" + "Alpha",
+       ";" + std::string(62, ' ') + "\xE2\x80\x8B" + "A"},
+      {";" + std::string(61, ' ') + "\xE2\x80\x8B" + "Alpha", ";A"},
+      {";" + std::string(63, ' ') + "\xC2\xA0" + "Alpha",
+       ";" + std::string(63, ' ') + "\xC2\xA0" + "A"},
+      {";" + std::string(62, ' ') + "\xC2\xA0" + "Alpha", ";A"},
+      {"Alpha," + std::string(62, ' ') + "\xE2\x80\xAF" + "Bravo",
+       "A," + std::string(62, ' ') + "\xE2\x80\xAF" + "B"},
       // The blanks of chats and word processors, and their dashes.
       {"Alpha\xC2\xA0"
        "Bravo\xE2\x80\xAF"
@@ -120,6 +129,15 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
        "double quote backslash",
        "!!''\"\\"},
       {"at Bravo at, Bravo at\n", "@B@B@\n"},
+      // Every name of every character, against the characters written out.
+      {"space tab new line carriage return exclamation mark exclamation "
+       "point double quote hash dollar percent ampersand apostrophe single "
+       "quote open parenthesis close parenthesis asterisk star plus comma "
+       "dash hyphen minus dot period full stop slash forward slash colon "
+       "semicolon less than equals greater than question mark at at sign "
+       "open bracket backslash close bracket caret underscore backtick open "
+       "brace vertical bar close brace tilde",
+       " \t\n\r!!\"#$%&''()**+,---...//:;<=>?@@[\\]^_`{|}~"},
       // Faults: what came before is decoded, and a hint where one word is
       // one edit away.
       {"capital 1",
@@ -178,6 +196,23 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
        R"(|line 1, column 1: "Supercalifra" is not a code word)"},
       {"Terrathreee",
        R"(|line 1, column 1: "Terrathreee" is not a code word; did you mean "Terrathree"?)"},
+      // A run of as many letters as a fault holds may be longer still: it
+      // gets no hint, though its first letters are one edit from a word.
+      {"exclamations",
+       R"(|line 1, column 1: "exclamations" is not a code word)"},
+      {"exclamationz",
+       R"(|line 1, column 1: "exclamationz" is not a code word)"},
+      {"exclamatio",
+       R"(|line 1, column 1: "exclamatio" is not a code word; did you mean "exclamation"?)"},
+      // A lone x in either case was meant as X-ray.
+      {"X ray",
+       R"(|line 1, column 1: "X" is not a code word; did you mean "X-ray"?)"},
+      // A case word whose separator waits when the text ends: the
+      // separator goes with the case word.
+      {"lower-",
+       R"(|line 1, column 1: "lower" is not followed by a letter's word)"},
+      {"capital, ",
+       R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
   };
   std::mt19937 random(15);
   for (const auto& c : cases) {
