@@ -123,6 +123,11 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
        R"(line 1, column 1: "Kilx" is not a code word; expected "Kilo ")"},
       {"a\"\\\xff\x01 ", "",
        R"(line 1, column 1: "a\x22\x5C\xFF\x01 " is not a code word; expected "alpha ")"},
+      // A CR where X-ray has its hyphen: no word of typed text either.
+      {"X\rray ", "",
+       R"(line 1, column 1: "X\x0Dray " is not a code word; expected "X-ray ")"},
+      {"x\rray x-ray ", "",
+       R"(line 1, column 1: "x\x0Dray " is not a code word; expected "x-ray ")"},
       {"x-ray -rx", "x-",
        R"(line 1, column 8: "rx" is not a code word; expected "romeo ")"},
   };

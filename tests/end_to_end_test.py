@@ -509,6 +509,9 @@ class Decoding(unittest.TestCase):
          b'text typed by hand decodes with --lenient'),
         ("cut short", b"Bravo Kil", b"B",
          b'line 1, column 7: the input ends inside "Kil"; expected "Kilo "'),
+        ("a CR for a hyphen", b"X\rray ", b"",
+         b'line 1, column 1: "X\\x0Dray " is not a code word; '
+         b'expected "X-ray "'),
         ("bytes quoted", b"Nov\xff\x00mber ", b"",
          b'line 1, column 1: "Nov\\xFF\\x00mber" is not a code word; '
          b'expected "November "'),
