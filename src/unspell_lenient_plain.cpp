@@ -269,7 +269,22 @@ class plain_decoder {
 }  // namespace
 
 unspelled unspell_lenient_plain(std::string_view typed) {
-  return plain_decoder(typed).decode();
+  unspelled result = plain_decoder(typed).decode();
+  if (!result.fault) {
+    return result;
+  }
+  // The text before a fault is written whole: as the text up to the
+  // fault's word decodes alone, or, where that ends in a fault of its
+  // own, as the text up to that one does.
+  std::string_view before = typed.substr(0, result.fault->offset);
+  for (;;) {
+    const unspelled alone = plain_decoder(before).decode();
+    if (!alone.fault) {
+      result.text = alone.text;
+      return result;
+    }
+    before = before.substr(0, alone.fault->offset);
+  }
 }
 
 }  // namespace radiospell

@@ -598,6 +598,9 @@ class Decoding(unittest.TestCase):
          b""),
         ("case word alone", b"Alpha capital 1", b"A",
          b'line 1, column 7: "capital" is not followed by a letter\'s word'),
+        ("the gap before a name cut short", b"Tango-question marx", b"T-",
+         b'line 1, column 7: "question" is not followed by the rest of its '
+         b'name, as in "question mark"'),
     ]
 
     def test_typed_text(self):

@@ -181,6 +181,8 @@ class lenient_state {
   char waiting_found_[max_typed_word] = {};
   std::size_t waiting_length_ = 0;
   std::uint64_t waiting_offset_ = 0;
+  // Blanks after a case word's separator: counted, as they go with it.
+  std::size_t waiting_blanks_ = 0;
 };
 
 // The room unspell_lenient_block needs for a block of n bytes, and
