@@ -59,13 +59,13 @@ std::size_t distance(std::string_view a, std::string_view b) {
 
 // The word one edit away that the hint names: where all such words mean
 // the same, the first; a run as long as found can hold may go on, and
-// gets none.
+// gets none. A lone letter was meant as its code word.
 std::string_view hint_for(std::string_view found) {
   if (found.size() > reference::longest_word) {
     return {};
   }
-  if (found.size() == 1 && lower(found[0]) == 'x') {
-    return "X-ray";
+  if (found.size() == 1) {
+    return reference::code_word_of(found[0]);
   }
   const typed_word* near = nullptr;
   for (const typed_word& w : reference::typed_words()) {
@@ -124,6 +124,17 @@ std::string what(const unspell_fault& fault) {
              (hint.empty() ? ""
                            : "; did you mean \"" + std::string(hint) + "\"?");
     }
+    case fault_kind::hex_missing:
+      return quoted(found) + " is not followed by a blank and " +
+             (reference::same_word(found, reference::unicode_word)
+                  ? "a code point in hex, as in \"unicode E9\""
+                  : "a byte in hex, as in \"byte FF\"");
+    case fault_kind::not_a_code_point:
+      return quoted(found) +
+             " is not a code point in hex: 1 to 6 digits, at most 10FFFF, "
+             "and not D800 to DFFF";
+    case fault_kind::not_a_byte:
+      return quoted(found) + " is not a byte in hex: 1 or 2 digits";
     case fault_kind::case_alone:
       return quoted(found) + " is not followed by a letter's word";
     case fault_kind::name_cut_short: {

@@ -62,9 +62,23 @@ struct case_word {
   bool capital;
 };
 inline constexpr case_word case_words[] = {
-    {"capital", true}, {"upper", true},  {"uppercase", true},
-    {"small", false},  {"lower", false}, {"lowercase", false},
+    {"capital", true},    {"cap", true},    {"upper", true},
+    {"uppercase", true},  {"small", false}, {"lower", false},
+    {"lowercase", false},
 };
+
+// The case words that may take this second word, with blanks between, and
+// mean the same: "upper case", "lower case".
+inline constexpr std::string_view case_takers[] = {"upper", "lower"};
+inline constexpr std::string_view case_second = "case";
+
+// The words said before a character's code point in hex ("unicode E9")
+// and before a byte's value in hex ("byte FF"), and the most digits each
+// takes.
+inline constexpr std::string_view unicode_word = "unicode";
+inline constexpr std::string_view byte_word = "byte";
+inline constexpr std::size_t code_point_digits = 6;
+inline constexpr std::size_t byte_digits = 2;
 
 // The names of the characters, of one word or two; the first name of each
 // character is what the spoken form says.

@@ -35,44 +35,38 @@ TEST(spoken_characters, says_each_character) {
       {"&-.@!'",
        "&||ampersand;-||dash;.||dot;@||at;!||exclamation mark;"
        "'||apostrophe;"},
-      // Outside printable ASCII: said to be unspelled, the character kept.
-      {"\xC3\xA9\xE2\x82\xAC",
-       "\xC3\xA9||U+00E9 not spelled;\xE2\x82\xAC||U+20AC not spelled;"},
-      {"\x07\x7F", "\x07||U+0007 not spelled;\x7F||U+007F not spelled;"},
-      {"\xFF\xC3", "\xFF||byte 0xFF not spelled;\xC3||byte 0xC3 not spelled;"},
+      // Outside printable ASCII: the code point in upper-case hex without
+      // leading zeros, or a byte that is no UTF-8 in two digits.
+      {"\xC3\xA9\xE2\x82\xAC\xC2\xA0",
+       "\xC3\xA9||unicode E9;\xE2\x82\xAC||unicode 20AC;\xC2\xA0||unicode A0;"},
+      {"\x07\x7F\x00\x1F"s,
+       "\x07||unicode 7;\x7F||unicode 7F;\x00||unicode 0;\x1F||unicode 1F;"s},
+      {"\xFF\xC3", "\xFF||byte FF;\xC3||byte C3;"},
+      // Overlong forms, surrogates and lone continuation bytes are no UTF-8.
       {"\xC0\xAF\xED\xA0\x80"s,
-       "\xC0||byte 0xC0 not spelled;\xAF||byte 0xAF not spelled;"
-       "\xED||byte 0xED not spelled;\xA0||byte 0xA0 not spelled;"
-       "\x80||byte 0x80 not spelled;"},
-      {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91||U+1F511 not spelled;"},
-      // Each bound of UTF-8: the shortest forms of two, three and four
-      // bytes, the lead bytes at each length's end, the surrogates, and the
-      // last code point.
-      {"\xC2\x80\xC1\xBF",
-       "\xC2\x80||U+0080 not spelled;"
-       "\xC1||byte 0xC1 not spelled;"
-       "\xBF||byte 0xBF not spelled;"},
-      {"\xE0\xA0\x80\xE0\x9F\xBF",
-       "\xE0\xA0\x80||U+0800 not spelled;\xE0||byte 0xE0 not spelled;"
-       "\x9F||byte 0x9F not spelled;\xBF||byte 0xBF not spelled;"},
+       "\xC0||byte C0;\xAF||byte AF;\xED||byte ED;\xA0||byte A0;\x80||byte "
+       "80;"},
+      {"\xE0\x9F\xBF\xF0\x8F\xBF\xBF\xF4\x90\x80\x80",
+       "\xE0||byte E0;\x9F||byte 9F;\xBF||byte BF;\xF0||byte F0;\x8F||byte 8F;"
+       "\xBF||byte BF;\xBF||byte BF;\xF4||byte F4;\x90||byte 90;\x80||byte 80;"
+       "\x80||byte 80;"},
+      {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91||unicode 1F511;"},
+      {"\xF4\x8F\xBF\xBF\xEF\xBF\xBF\xE0\xA0\x80\xF0\x90\x80\x80",
+       "\xF4\x8F\xBF\xBF||unicode 10FFFF;\xEF\xBF\xBF||unicode FFFF;"
+       "\xE0\xA0\x80||unicode 800;\xF0\x90\x80\x80||unicode 10000;"},
+      // The other bounds of UTF-8: the shortest form of two bytes and the
+      // lead byte below it, the last of two bytes and a lead byte of three
+      // at its end, the surrogates, and the lead bytes past U+10FFFF.
+      {"\xC2\x80\xC1\xBF", "\xC2\x80||unicode 80;\xC1||byte C1;\xBF||byte BF;"},
       {"\xDF\xBF\xEF\xBF\xBD",
-       "\xDF\xBF||U+07FF not spelled;\xEF\xBF\xBD||U+FFFD not spelled;"},
+       "\xDF\xBF||unicode 7FF;\xEF\xBF\xBD||unicode FFFD;"},
       {"\xED\x9F\xBF\xED\xBF\xBF\xEE\x80\x80",
-       "\xED\x9F\xBF||U+D7FF not spelled;\xED||byte 0xED not spelled;"
-       "\xBF||byte 0xBF not spelled;\xBF||byte 0xBF not spelled;"
-       "\xEE\x80\x80||U+E000 not spelled;"},
-      {"\xF0\x90\x80\x80\xF0\x8F\xBF\xBF",
-       "\xF0\x90\x80\x80||U+10000 not spelled;\xF0||byte 0xF0 not spelled;"
-       "\x8F||byte 0x8F not spelled;\xBF||byte 0xBF not spelled;"
-       "\xBF||byte 0xBF not spelled;"},
-      {"\xF4\x8F\xBF\xBF\xF4\x90\x80\x80",
-       "\xF4\x8F\xBF\xBF||U+10FFFF not spelled;\xF4||byte 0xF4 not spelled;"
-       "\x90||byte 0x90 not spelled;\x80||byte 0x80 not spelled;"
-       "\x80||byte 0x80 not spelled;"},
+       "\xED\x9F\xBF||unicode D7FF;\xED||byte ED;\xBF||byte BF;\xBF||byte BF;"
+       "\xEE\x80\x80||unicode E000;"},
       {"\xF5\x80\x80\x80",
-       "\xF5||byte 0xF5 not spelled;\x80||byte 0x80 not spelled;"
-       "\x80||byte 0x80 not spelled;\x80||byte 0x80 not spelled;"},
-      {"\xE2\x82", "\xE2||byte 0xE2 not spelled;\x82||byte 0x82 not spelled;"},
+       "\xF5||byte F5;\x80||byte 80;\x80||byte 80;\x80||byte 80;"},
+      // Cut short by the end of the text.
+      {"\xE2\x82", "\xE2||byte E2;\x82||byte 82;"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(entries_of(c.text), c.entries) << c.text;
@@ -100,11 +94,38 @@ TEST(spoken_characters, matches_the_reference_on_every_named_character) {
   EXPECT_EQ(spoken_line(named), spoken_line_plain(named));
 }
 
+// Every byte alone, every pair of bytes, and the three- and four-byte
+// sequences at each lead byte that bounds a range: read by the
+// reference, which knows UTF-8 only by its bit patterns.
+TEST(spoken_characters, matches_the_reference_on_any_bytes) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = -1; b < 256; ++b) {
+      std::string text(1, static_cast<char>(a));
+      if (b >= 0) {
+        text += static_cast<char>(b);
+      }
+      ASSERT_EQ(entries_of(text), plain_entries_of(text));
+    }
+  }
+  for (const int lead : {0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5}) {
+    for (int second = 0x70; second < 0xD0; ++second) {
+      for (const int last : {0x7F, 0x80, 0xBF, 0xC0}) {
+        std::string text{static_cast<char>(lead), static_cast<char>(second),
+                         static_cast<char>(last)};
+        ASSERT_EQ(entries_of(text), plain_entries_of(text));
+        text.insert(2, 1, '\x80');
+        ASSERT_EQ(entries_of(text), plain_entries_of(text));
+        ASSERT_EQ(spoken_line(text), spoken_line_plain(text));
+      }
+    }
+  }
+}
+
 TEST(spoken_characters, names_every_printable_character) {
   for (char c = 0x20; c < 0x7F; ++c) {
     const auto spoken = spoken_characters(std::string(1, c));
     ASSERT_EQ(spoken.size(), 1U);
-    EXPECT_EQ(spoken[0].word.find("not spelled"), std::string::npos) << c;
+    EXPECT_EQ(spoken[0].word.find("unicode"), std::string::npos) << c;
   }
 }
 
@@ -114,7 +135,7 @@ TEST(spoken_line, joins_the_entries_with_commas) {
             "Fower, small delta, small oscar, small romeo, ampersand, Tree, "
             "space, small x-ray");
   EXPECT_EQ(spoken_line(""), "");
-  EXPECT_EQ(spoken_line("?\xC3\xA9"), "question mark, U+00E9 not spelled");
+  EXPECT_EQ(spoken_line("?\xC3\xA9\xFF"), "question mark, unicode E9, byte FF");
 }
 
 }  // namespace

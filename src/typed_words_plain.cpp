@@ -49,6 +49,8 @@ std::vector<typed_word> make_typed_words() {
     words.push_back(
         {w.word, w.capital ? word_kind::capital : word_kind::small, 0, false});
   }
+  words.push_back({unicode_word, word_kind::unicode, 0, false});
+  words.push_back({byte_word, word_kind::byte, 0, false});
   for (std::size_t d = 0; d < std::size(spoken_digits); ++d) {
     words.push_back({spoken_digits[d], word_kind::character,
                      static_cast<char>('0' + d), false});

@@ -12,7 +12,15 @@
 // lists of reference_words.hpp, for the references.
 namespace radiospell::reference {
 
-enum class word_kind { letter, character, capital, small, name_start };
+enum class word_kind {
+  letter,
+  character,
+  capital,
+  small,
+  name_start,
+  unicode,  // a code point in hex follows
+  byte,     // a byte in hex follows
+};
 
 struct typed_word {
   // cppcheck-suppress unusedStructMember
@@ -29,8 +37,8 @@ struct typed_word {
 bool same_word(std::string_view a, std::string_view b);
 
 // Every word, each once: the code words, their published spellings, the
-// digits' other words, the case words, the spoken digits, then the first
-// words of the names. A hint prefers the earliest.
+// digits' other words, the case words, unicode and byte, the spoken
+// digits, then the first words of the names. A hint prefers the earliest.
 const std::vector<typed_word>& typed_words();
 
 std::optional<typed_word> typed_word_of(std::string_view found);

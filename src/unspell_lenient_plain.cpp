@@ -1,7 +1,9 @@
 #include "unspell_lenient_plain.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,11 +95,48 @@ char value_of(const typed_word& w, char first, word_kind case_kind) {
   return small ? static_cast<char>(w.stands_for + ('a' - 'A')) : w.stands_for;
 }
 
+// The value of hex digits of either case, or nothing where one is no hex
+// digit.
+std::optional<unsigned long> hex_value(std::string_view hex) {
+  unsigned long value = 0;
+  for (const char c : hex) {
+    const std::size_t digit =
+        std::string_view("0123456789abcdef")
+            .find(
+                static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (digit == std::string_view::npos) {
+      return std::nullopt;
+    }
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+// The UTF-8 of a code point: its bits after a lead byte of its length's
+// pattern and continuation bytes of six bits each.
+std::string utf8_of(unsigned long code_point) {
+  if (code_point < 0x80) {
+    return {static_cast<char>(code_point)};
+  }
+  const std::size_t length = code_point < 0x800     ? 2
+                             : code_point < 0x10000 ? 3
+                                                    : 4;
+  std::string bytes(length, '\0');
+  for (std::size_t i = length - 1; i > 0; --i) {
+    bytes[i] = static_cast<char>(0x80 | (code_point & 0x3F));
+    code_point >>= 6;
+  }
+  const unsigned lead_pattern[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  bytes[0] = static_cast<char>(lead_pattern[length] | code_point);
+  return bytes;
+}
+
 // The decoding of a whole text, piece by piece, each decided by looking
 // ahead at what follows it.
 class plain_decoder {
  public:
-  explicit plain_decoder(std::string_view typed) : pieces_(pieces_of(typed)) {}
+  explicit plain_decoder(std::string_view typed)
+      : typed_(typed), pieces_(pieces_of(typed)) {}
 
   unspelled decode() {
     std::size_t k = 0;
@@ -145,15 +184,19 @@ class plain_decoder {
     }
   }
 
-  void fault(const piece& p, fault_kind kind) {
+  void fault(std::size_t offset, std::string_view found, fault_kind kind) {
     unspell_fault f{};
-    f.offset = p.offset;
+    f.offset = offset;
     f.line = line_;
-    f.column = p.offset - line_start_ + 1;
-    f.found_length = std::min(p.bytes.size(), reference::longest_word + 1);
-    std::memcpy(f.found, p.bytes.data(), f.found_length);
+    f.column = offset - line_start_ + 1;
+    f.found_length = found.size();
+    std::memcpy(f.found, found.data(), f.found_length);
     f.kind = kind;
     result_.fault = f;
+  }
+
+  void fault(const piece& p, fault_kind kind) {
+    fault(p.offset, p.bytes.substr(0, reference::longest_word + 1), kind);
   }
 
   // After an accepted word at k - 1: blanks, then at most one separator
@@ -204,6 +247,9 @@ class plain_decoder {
     if (w->kind == word_kind::capital || w->kind == word_kind::small) {
       return take_case(k, *w);
     }
+    if (w->kind == word_kind::unicode || w->kind == word_kind::byte) {
+      return take_hex(k, w->kind == word_kind::unicode);
+    }
     result_.text += value_of(*w, p.bytes[0], word_kind::letter);
     return after_word(k + 1);
   }
@@ -228,10 +274,25 @@ class plain_decoder {
     return after_word(k + 1);
   }
 
-  // A case word: the gap after it, then a letter's word.
+  // Whether the case word at k is one of two, as in "upper case", whose
+  // second word is at `next`.
+  [[nodiscard]] bool case_of_two(std::size_t k, std::size_t next) const {
+    const auto takes = [&](std::string_view first) {
+      return reference::same_word(pieces_[k].bytes, first);
+    };
+    return is(next, piece_kind::word) &&
+           reference::same_word(pieces_[next].bytes, reference::case_second) &&
+           std::any_of(std::begin(reference::case_takers),
+                       std::end(reference::case_takers), takes);
+  }
+
+  // A case word (of one word or two): the gap after it, then a letter's
+  // word.
   std::size_t take_case(std::size_t k, const typed_word& case_word) {
+    const std::size_t second = past_blanks(k + 1);
+    const std::size_t last = case_of_two(k, second) ? second : k;
     bool word_after = false;
-    const std::size_t next = gap_after(k + 1, word_after);
+    const std::size_t next = gap_after(last + 1, word_after);
     if (is(next, piece_kind::word) && !word_after) {
       fault(pieces_[next], fault_kind::unknown_word);
       return next;
@@ -244,6 +305,44 @@ class plain_decoder {
     }
     result_.text += value_of(*w, pieces_[next].bytes[0], case_word.kind);
     return after_word(next + 1);
+  }
+
+  // "unicode" or "byte", blanks, and the hex: the run of ASCII letters and
+  // digits there, which must be a code point (no surrogate) or a byte.
+  std::size_t take_hex(std::size_t k, bool unicode) {
+    const std::size_t next = past_blanks(k + 1);
+    const std::size_t start =
+        next < pieces_.size() ? pieces_[next].offset : typed_.size();
+    std::size_t end = start;
+    while (end < typed_.size() &&
+           std::isalnum(static_cast<unsigned char>(typed_[end])) != 0 &&
+           static_cast<unsigned char>(typed_[end]) < 0x80) {
+      ++end;
+    }
+    if (next == k + 1 || end == start) {
+      fault(pieces_[k], fault_kind::hex_missing);
+      return k;
+    }
+    const std::string_view hex = typed_.substr(start, end - start);
+    const std::size_t most =
+        unicode ? reference::code_point_digits : reference::byte_digits;
+    const fault_kind wrong =
+        unicode ? fault_kind::not_a_code_point : fault_kind::not_a_byte;
+    const std::optional<unsigned long> value =
+        hex_value(hex.substr(0, most + 1));
+    if (hex.size() > most || !value ||
+        (unicode ? *value > 0x10FFFF || (*value >= 0xD800 && *value < 0xE000)
+                 : *value > 0xFF)) {
+      fault(start, hex.substr(0, most + 1), wrong);
+      return k;
+    }
+    result_.text +=
+        unicode ? utf8_of(*value) : std::string(1, static_cast<char>(*value));
+    std::size_t after = next;
+    while (after < pieces_.size() && pieces_[after].offset < end) {
+      ++after;
+    }
+    return after_word(after);
   }
 
   // Blanks that follow no accepted word: dropped before one, unless there
@@ -260,6 +359,7 @@ class plain_decoder {
     return next;
   }
 
+  std::string_view typed_;
   std::vector<piece> pieces_;
   unspelled result_;
   std::uint64_t line_ = 1;

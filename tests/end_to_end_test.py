@@ -601,6 +601,14 @@ class Decoding(unittest.TestCase):
         ("the gap before a name cut short", b"Tango-question marx", b"T-",
          b'line 1, column 7: "question" is not followed by the rest of its '
          b'name, as in "question mark"'),
+        ("code points and bytes", b"upper case charlie, cap alpha, small fox"
+         b"trot, unicode E9, byte ff, UNICODE 1f511\n",
+         b"CAf\xc3\xa9\xff\xf0\x9f\x94\x91\n", b""),
+        ("no code point", b"Tango unicode D800", b"T",
+         b'line 1, column 15: "D800" is not a code point in hex: 1 to 6 '
+         b'digits, at most 10FFFF, and not D800 to DFFF'),
+        ("a lone letter", b"capital T", b"",
+         b'line 1, column 9: "T" is not a code word; did you mean "Tango"?'),
     ]
 
     def test_typed_text(self):
