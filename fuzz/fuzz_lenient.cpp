@@ -3,8 +3,8 @@
 // its message too, against the whole text decoded at once and against the
 // plain decoder that cuts the whole text into words first, with its own
 // lists of words; and checks that what radiospell makes of text without
-// blanks decodes back to it, and so does the spoken form of the text's
-// printable ASCII, which must be the reference's.
+// blanks decodes back to it, and so does the spoken form of the text,
+// which must be the reference's.
 //
 // Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
 // give the cut points; the rest is the text.
@@ -53,18 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       lenient_in_blocks(spelled, per_mille_cuts(spelled.size(), per_mille));
   check(!back.fault && back.text == no_blanks);
 
-  // The spoken form of the text's printable ASCII, blanks and line ends
-  // decodes back to them.
-  std::string plain_ascii;
-  for (const char c : text) {
-    if ((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r') {
-      plain_ascii += c;
-    }
-  }
-  const std::string said = radiospell::spoken_line(plain_ascii);
-  check(said == radiospell::spoken_line_plain(plain_ascii));
+  // The spoken form of any bytes, the reference's, decodes back to them,
+  // and, for a short text (the plain decoder is slow on long ones), so it
+  // does by the plain decoder.
+  const std::string said = radiospell::spoken_line(text);
+  check(said == radiospell::spoken_line_plain(text));
   const radiospell::unspelled heard =
       lenient_in_blocks(said, per_mille_cuts(said.size(), per_mille));
-  check(!heard.fault && heard.text == plain_ascii);
+  check(!heard.fault && heard.text == text);
+  if (text.size() <= 256) {
+    const radiospell::unspelled heard_plain =
+        radiospell::unspell_lenient_plain(said);
+    check(!heard_plain.fault && heard_plain.text == text);
+  }
   return 0;
 }

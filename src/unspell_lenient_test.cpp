@@ -424,6 +424,11 @@ std::vector<std::string> typed_pieces() {
   for (const reference::typed_word& w : reference::typed_words()) {
     pieces.emplace_back(w.spelling);
   }
+  // The second word of upper case, and hex: code points, bytes, and none.
+  for (const char* more : {"case", "E9", "41", "ff", "0", "d800", "DFFF",
+                           "10FFFF", "110000", "1F511", "0000041", "G"}) {
+    pieces.emplace_back(more);
+  }
   for (const reference::name& n : reference::names) {
     pieces.emplace_back(n.second);
   }
@@ -452,21 +457,66 @@ TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
   }
 }
 
-// The spoken form of any text of printable ASCII, blanks and line ends,
-// on one line, its words separated by ", " or by single spaces and their
-// case changed at random, decodes to exactly that text.
-TEST(unspell_lenient, takes_back_the_spoken_form) {
-  std::string alphabet = " \t\n\r";
-  for (char c = 0x21; c < 0x7F; ++c) {
-    alphabet += c;
+// The UTF-8 of a code point, by its bit patterns.
+std::string utf8(char32_t c) {
+  if (c < 0x80) {
+    return {static_cast<char>(c)};
   }
-  std::mt19937 random(21);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  for (int round = 0; round < 300; ++round) {
-    std::string text(std::uniform_int_distribution<int>(0, 40)(random), '\0');
-    for (char& byte : text) {
-      byte = alphabet[pick(random)];
+  if (c < 0x800) {
+    return {static_cast<char>(0xC0 | (c >> 6)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  if (c < 0x10000) {
+    return {static_cast<char>(0xE0 | (c >> 12)),
+            static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  return {static_cast<char>(0xF0 | (c >> 18)),
+          static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+          static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// A random text of one of three kinds: printable ASCII, blanks and line
+// ends; any bytes; or any UTF-8, its code points drawn from each length's
+// range and its bounds.
+std::string random_text(int kind, std::mt19937& random) {
+  std::string text;
+  const int length = std::uniform_int_distribution<int>(0, 40)(random);
+  for (int i = 0; i < length; ++i) {
+    if (kind == 0) {
+      text += " \t\n\r"[random() % 4];
+      if (random() % 4 != 0) {
+        text.back() = static_cast<char>(0x21 + random() % 94);
+      }
+    } else if (kind == 1) {
+      text += static_cast<char>(random() % 256);
+    } else {
+      const char32_t bounds[] = {0,      0x7F,   0x80,   0x7FF,   0x800,
+                                 0xD7FF, 0xE000, 0xFFFF, 0x10000, 0x10FFFF,
+                                 0xA0,   0xE9,   0x200B, 0xFEFF,  0x1F511};
+      const char32_t ranges[][2] = {{0, 0x7F},
+                                    {0x80, 0x7FF},
+                                    {0x800, 0xD7FF},
+                                    {0xE000, 0xFFFF},
+                                    {0x10000, 0x10FFFF}};
+      const auto& range = ranges[random() % 5];
+      text += utf8(random() % 3 == 0 ? bounds[random() % std::size(bounds)]
+                                     : std::uniform_int_distribution<char32_t>(
+                                           range[0], range[1])(random));
     }
+  }
+  return text;
+}
+
+// The spoken form of any text (printable ASCII, any bytes, any UTF-8), on
+// one line, its words separated by ", " or by single spaces and their case
+// changed at random, decodes to exactly that text, whole, in blocks and by
+// the plain decoder; and the library says what the reference says.
+TEST(unspell_lenient, takes_back_the_spoken_form) {
+  std::mt19937 random(21);
+  for (int round = 0; round < 1500; ++round) {
+    const std::string text = random_text(round % 3, random);
     ASSERT_EQ(spoken_line(text), spoken_line_plain(text));
     std::string said;
     const std::string separator = random() % 2 == 0 ? ", " : " ";
@@ -480,9 +530,10 @@ TEST(unspell_lenient, takes_back_the_spoken_form) {
         c = static_cast<char>(c ^ 0x20);
       }
     }
-    ASSERT_EQ(result_of(unspell_lenient(said)), text) << said;
-    ASSERT_EQ(result_of(unspell_lenient_plain(said)), text) << said;
-    ASSERT_EQ(result_of(lenient_in_blocks(said, random)), text) << said;
+    const std::string expected = result_of({text, {}});
+    ASSERT_EQ(result_of(unspell_lenient(said)), expected) << said;
+    ASSERT_EQ(plain_result_of(unspell_lenient_plain(said)), expected) << said;
+    ASSERT_EQ(result_of(lenient_in_blocks(said, random)), expected) << said;
   }
   EXPECT_EQ(result_of(unspell_lenient(spoken_line("Tr0ub4dor&3 x"))),
             "Tr0ub4dor&3 x");
