@@ -95,8 +95,9 @@ TEST(spoken_characters, matches_the_reference_on_every_named_character) {
 }
 
 // Every byte alone, every pair of bytes, and the three- and four-byte
-// sequences at each lead byte that bounds a range: read by the
-// reference, which knows UTF-8 only by its bit patterns.
+// sequences at each lead byte that bounds a range, their last bytes at
+// the edges of a continuation byte: read by the reference, which knows
+// UTF-8 only by its bit patterns.
 TEST(spoken_characters, matches_the_reference_on_any_bytes) {
   for (int a = 0; a < 256; ++a) {
     for (int b = -1; b < 256; ++b) {
@@ -113,9 +114,11 @@ TEST(spoken_characters, matches_the_reference_on_any_bytes) {
         std::string text{static_cast<char>(lead), static_cast<char>(second),
                          static_cast<char>(last)};
         ASSERT_EQ(entries_of(text), plain_entries_of(text));
-        text.insert(2, 1, '\x80');
-        ASSERT_EQ(entries_of(text), plain_entries_of(text));
-        ASSERT_EQ(spoken_line(text), spoken_line_plain(text));
+        for (const char third : {'\x80', '\xBF'}) {
+          const std::string four = text.substr(0, 2) + third + text.substr(2);
+          ASSERT_EQ(entries_of(four), plain_entries_of(four));
+          ASSERT_EQ(spoken_line(four), spoken_line_plain(four));
+        }
       }
     }
   }
