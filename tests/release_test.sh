@@ -80,6 +80,10 @@ minisign -G -W -p "$work/test.pub" -s "$work/test.key" >/dev/null
 out=$work/out
 (cd "$repo" && scripts/release "$version" --key "$work/test.key" --out "$out") \
   >"$work/release.log" 2>&1 || { tail -n 40 "$work/release.log" >&2; fail "scripts/release $version"; }
+other=nobody
+[ "$(id -u)" = 0 ] || other=root
+grep -q "^building everything again, as $other," "$work/release.log" ||
+  fail "the second build was not made as $other"
 grep -q "^the two builds agree$" "$work/release.log" || fail "the two builds were not compared"
 [ "$(git -C "$repo" cat-file -t "v$version")" = tag ] || fail "v$version is not an annotated tag"
 [ "$(git -C "$repo" rev-parse "v$version^{commit}")" = "$released" ] ||
@@ -96,7 +100,7 @@ expected=$(printf '%s\n' "radiospell-$version.tar.gz" "radiospell_$version.dsc" 
 summed=$(sed -n 's/^SHA256 (\(.*\)) = [0-9a-f]\{64\}$/\1/p' "$out/SHA256SUMS" | sort)
 [ "$summed" = "$expected" ] || fail "SHA256SUMS holds $summed"
 present=$(cd "$out" && find . -maxdepth 1 -type f | sed 's|^\./||' | sort)
-[ "$present" = "$(printf '%s\n' $expected SHA256SUMS SHA256SUMS.minisig minisign.pub \
+[ "$present" = "$(printf '%s\n' "$expected" SHA256SUMS SHA256SUMS.minisig minisign.pub \
   "radiospell-$version-notes.md" | sort)" ] || fail "the output folder holds $present"
 
 # The tarball is git archive's of the tag, under radiospell-VERSION/, and
@@ -125,10 +129,12 @@ grep -qx '## \[Unreleased\]' "$repo/CHANGELOG.md" || fail "CHANGELOG.md has no U
 committed "Start $next"
 base=$(git -C "$repo" rev-parse HEAD)
 cmake -S "$repo" -B "$work/next" -G Ninja -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$work/next" --target radiospell unradiospell >/dev/null
+cmake --build "$work/next" --target unradiospell >/dev/null
+"$work/next/src/unradiospell" --version | head -n 1 | grep -qx "unradiospell $next~dev" ||
+  fail "unradiospell --version: $("$work/next/src/unradiospell" --version | head -n 1)"
 for program in radiospell unradiospell; do
-  "$work/next/src/$program" --version | head -n 1 | grep -qx "$program $next~dev" ||
-    fail "$program --version: $("$work/next/src/$program" --version | head -n 1)"
+  grep -qx ".Os radiospell $next~dev" "$work/next/man/$program.1" ||
+    fail "the manual page of $program is not of $next~dev"
 done
 refuses "a ~dev tree" "$next" "disagrees with CMakeLists.txt, which sets $next~dev"
 # An Unreleased section with a release's version, or the reverse.
