@@ -112,9 +112,36 @@ git -C "$repo" archive --format=tar.gz --prefix="radiospell-$version/" "v$versio
 grep -q '100% tests passed' "$out/logs/dpkg-buildpackage" ||
   fail "the build from the tarball did not pass its tests"
 
+# The source package's top folder is the tarball's whatever folder it was
+# built in, and it holds just the tarball's files (less .gitignore, which
+# dpkg-source leaves out).
+[ "$(tar -tJf "$out/radiospell_$version.tar.xz" | sort)" = \
+  "$(tar -tzf "$out/radiospell-$version.tar.gz" | grep -v '/\.gitignore$' | sort)" ] ||
+  fail "the source package's files are not the tarball's"
+
+# Every file in the packages and the archives is dated from the tag's
+# commit (a zip's time is in steps of two seconds).
+epoch=$(git -C "$repo" log -1 --format=%ct "v$version")
+day=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+for archive in "$out"/*.deb; do
+  dates=$(dpkg-deb --fsys-tarfile "$archive" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u)
+  [ "$dates" = "$day" ] || fail "${archive##*/} is not dated $day: $dates"
+done
+dates=$(tar -tvJf "$out/radiospell_$version.tar.xz" --full-time --utc | awk '{ print $4, $5 }' | sort -u)
+[ "$dates" = "$day" ] || fail "the source package is not dated $day: $dates"
+python3 - "$epoch" "$out"/*.zip <<'PY' || fail "a zip is not dated $day"
+import sys, time, zipfile
+epoch = int(sys.argv[1])
+for archive in sys.argv[2:]:
+    dates = {entry.date_time for entry in zipfile.ZipFile(archive).infolist()}
+    if dates != {time.gmtime(epoch - epoch % 2)[:6]}:
+        sys.exit(f"{archive}: {dates}")
+PY
+
 notes=$out/radiospell-$version-notes.md
-day=$(sed -n "s/^## \[$version\] - //p" "$repo/CHANGELOG.md")
-[ "$(head -n 1 "$notes")" = "# radiospell $version, $day" ] || fail "the notes start $(head -n 1 "$notes")"
+released_on=$(sed -n "s/^## \[$version\] - //p" "$repo/CHANGELOG.md")
+[ "$(head -n 1 "$notes")" = "# radiospell $version, $released_on" ] ||
+  fail "the notes start $(head -n 1 "$notes")"
 first_change=$(sed -n "/^## \[$version\]/,/^## /{/^- /{p;q}}" "$repo/CHANGELOG.md")
 grep -qxF -- "$first_change" "$notes" || fail "the notes lack \"$first_change\""
 ! grep -q '^## \[' "$notes" || fail "the notes hold another release's section"
