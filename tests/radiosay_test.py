@@ -44,7 +44,7 @@ DECODER = os.path.abspath(_options.decoder)
 
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                        "CMakeLists.txt"), encoding="utf-8") as _file:
-    VERSION = re.search(r"^project\(radiospell\s+VERSION (\S+)", _file.read(),
+    VERSION = re.search(r"^set\(RADIOSPELL_VERSION (\S+)\)$", _file.read(),
                         re.M)[1].encode()
 
 # The spoken form, written out here rather than taken from the library, so
