@@ -49,12 +49,12 @@ tarball() {
         --include="$packages" --skip=cleanup/apt/lists "$release" "$made" \
         "deb $mirror/debian $release main" \
         "deb $mirror/debian $release-updates main" \
-        "deb $mirror/debian-security $release-security main" ||
+        "deb $mirror/debian-security $release-security main" >&2 ||
         { rm -f "$made"; fail "mmdebstrap $release for $arch failed"; }
       rm -f "$cache/debian-$release-$arch-"*.tar
       mv "$made" "$file"
     fi
-  ) 9>"$cache/lock"
+  ) 9>"$cache/lock" || exit 1
   echo "$file"
 }
 
