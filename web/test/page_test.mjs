@@ -8,86 +8,15 @@
 // Usage: node page_test.mjs SITE_DIR OUTPUT_DIR
 
 import assert from "node:assert/strict";
-import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
-import os from "node:os";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import {
+  axeViolations, check, finish, inputValue, loudness, openBrowser, startAudio, waitForText,
+  waitForValue,
+} from "./browser.mjs";
 
 const [site, output] = process.argv.slice(2).map((p) => path.resolve(p));
 fs.mkdirSync(output, { recursive: true });
-
-// The browser on PATH, or the one RADIOSPELL_CHROMIUM names: never one
-// that downloads itself.
-function findChromium() {
-  if (process.env.RADIOSPELL_CHROMIUM) {
-    return process.env.RADIOSPELL_CHROMIUM;
-  }
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) {
-        return candidate;
-      }
-    }
-  }
-  throw new Error("no chromium on PATH");
-}
-
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".wasm": "application/wasm",
-};
-
-// A static server of the site's files, on 127.0.0.1 only.
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, "http://localhost").pathname;
-    const file = path.join(site, name === "/" ? "index.html" : name);
-    if (!file.startsWith(site) || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => resolve(server));
-  });
-}
-
-const inputValue = (page, selector) => page.inputValue(selector);
-
-async function waitForText(page, selector, expected) {
-  await page.waitForFunction(
-    ([s, e]) => document.querySelector(s).textContent === e, [selector, expected],
-    { timeout: 10000 }).catch(() => {});
-  assert.equal(await page.textContent(selector), expected, selector);
-}
-
-async function waitForValue(page, selector, expected) {
-  await page.waitForFunction(
-    ([s, e]) => document.querySelector(s).value === e, [selector, expected],
-    { timeout: 10000 }).catch(() => {});
-  assert.equal(await inputValue(page, selector), expected, selector);
-}
-
-let passed = 0;
-let failed = 0;
-
-async function check(name, fn) {
-  try {
-    await fn();
-    ++passed;
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    ++failed;
-    console.log(`FAILED: ${name}\n${error.stack}`);
-  }
-}
 
 async function checkPage(browser, base, label, audio) {
   const served = base.startsWith("http:");
@@ -366,8 +295,6 @@ async function checkLayout(page) {
 // screenshot, and axe-core's WCAG A and AA rules, with the buttons' colours
 // to AAA.
 async function checkStates(page) {
-  const axe = fs.readFileSync(
-    new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
   const states = {
     typed: async () => {
       await page.fill("#text", "Tr0ub4dor&3 x");
@@ -400,21 +327,7 @@ async function checkStates(page) {
       }
       await page.setViewportSize({ width: 1280, height: 900 });
       await check(`served: axe finds nothing in the ${name} state, ${scheme}`, async () => {
-        const results = await page.evaluate(async (source) => {
-          if (!window.axe) {
-            // As a function, not a script element, which the policy forbids.
-            new Function(source)();
-          }
-          const levels = await window.axe.run(document, {
-            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
-          });
-          const buttons = await window.axe.run("button", {
-            runOnly: { type: "rule", values: ["color-contrast-enhanced"] },
-          });
-          return [...levels.violations, ...buttons.violations]
-            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`);
-        }, axe);
-        assert.deepEqual(results, []);
+        assert.deepEqual(await axeViolations(page), []);
       });
     }
   }
@@ -597,53 +510,6 @@ async function timeIt(page) {
     `10 kB, without the page's drawing: ${times.keystroke10k.toFixed(3)} ms`);
 }
 
-// A pulseaudio of the test's own, in a runtime folder of its own, with a
-// sink that plays to nowhere: speech ends only where its audio can go, and
-// the sink's monitor records what came out. speech-dispatcher, which
-// chromium starts, finds both through XDG_RUNTIME_DIR.
-async function startAudio() {
-  const runtime = fs.mkdtempSync(path.join(os.tmpdir(), "radiospell-audio-"));
-  const env = { ...process.env, XDG_RUNTIME_DIR: runtime };
-  const daemon = spawn("pulseaudio", ["--daemonize=no", "--exit-idle-time=-1", "-n",
-    "--load=module-null-sink sink_name=radiospell",
-    "--load=module-native-protocol-unix"], { env, stdio: "ignore" });
-  for (let i = 0; i < 200 && !fs.existsSync(path.join(runtime, "pulse", "native")); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  return {
-    env,
-    record: (file) => spawn("parec", ["-d", "radiospell.monitor", "--file-format=wav", file],
-      { env, stdio: "ignore" }),
-    async stop() {
-      const pids = path.join(runtime, "speech-dispatcher", "pid");
-      for (const name of fs.existsSync(pids) ? fs.readdirSync(pids) : []) {
-        try {
-          process.kill(Number(fs.readFileSync(path.join(pids, name), "utf8")));
-        } catch {
-          // It has ended by itself, as it does when idle.
-        }
-      }
-      const ended = new Promise((resolve) => daemon.on("exit", resolve));
-      daemon.kill();
-      await ended;
-      // What was still writing its files there may take a moment to go;
-      // a folder left behind in the temporary folder fails no test.
-      try {
-        fs.rmSync(runtime, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-      } catch (error) {
-        console.log(`left ${runtime}: ${error.message}`);
-      }
-    },
-  };
-}
-
-// The loudness of a recording, in dB, from sox.
-function loudness(file) {
-  const stats = spawnSync("sox", [file, "-n", "stats"], { encoding: "utf8" }).stderr;
-  const level = /RMS lev dB\s+(-?[\d.]+|-inf)/.exec(stats);
-  return level && level[1] !== "-inf" ? Number(level[1]) : -Infinity;
-}
-
 // The page reads a password aloud for real, row by row, in a voice of this
 // machine's own, and sound comes out.
 async function checkSpeech(page, audio) {
@@ -753,23 +619,14 @@ async function checkStartFailure(browser, base) {
 }
 
 const audio = await startAudio();
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  env: audio.env,
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--enable-speech-dispatcher"],
-});
-const server = await serve();
+const { browser, fileBase, servedBase, close } = await openBrowser(site, audio.env);
 try {
-  await checkPage(browser, pathToFileURL(site + path.sep).href, "file");
-  await checkPage(browser, `http://127.0.0.1:${server.address().port}/`, "served", audio);
-  await checkVoiceChoice(browser, `http://127.0.0.1:${server.address().port}/`);
-  await checkStartFailure(browser, `http://127.0.0.1:${server.address().port}/`);
+  await checkPage(browser, fileBase, "file");
+  await checkPage(browser, servedBase, "served", audio);
+  await checkVoiceChoice(browser, servedBase);
+  await checkStartFailure(browser, servedBase);
 } finally {
-  await browser.close();
-  server.close();
+  await close();
   await audio.stop();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();
