@@ -7,7 +7,8 @@
 // aloud, pausing and going on at each moment of a row, against an engine
 // of the test's own that says what it was asked and when, and once for
 // real; hiding, printing, coming back to the page, clearing; the layout at
-// phone width in every mode. Saves a screenshot of each new state at phone
+// phone width in every mode; the words for a case and the hint for a lone
+// letter in the decoder. Saves a screenshot of each new state at phone
 // and desktop width, light and dark, and runs axe-core on each.
 // Usage: node reading_test.mjs SITE_DIR OUTPUT_DIR
 
@@ -677,6 +678,36 @@ async function checkStates(browser, base) {
   await context.close();
 }
 
+// What people say for a case, and a lone letter, typed into the decoder
+// as "typed by a person": the text, or the fault it shows once asked.
+const typedCases = [
+  { typed: "upper case alpha, lower   CASE BRAVO, Upper\tCase x-ray", decoded: "AbX" },
+  { typed: "cap tango CAP romeo Cap zulu", decoded: "TRZ" },
+  { typed: "capital Tango, small romeo, upper case Zulu", decoded: "TrZ" },
+  { typed: "T", decoded: "",
+    fault: "line 1, column 1: \"T\" is not a code word; did you mean \"Tango\"?" },
+  { typed: "capital t", decoded: "",
+    fault: "line 1, column 9: \"t\" is not a code word; did you mean \"Tango\"?" },
+  { typed: "Alpha a", decoded: "A",
+    fault: "line 1, column 7: \"a\" is not a code word; did you mean \"Alpha\"?" },
+  { typed: "upper case case alpha", decoded: "",
+    fault: "line 1, column 12: \"case\" is not a code word" },
+];
+
+async function checkTyped(browser, base, label) {
+  const { context, page } = await openPage(browser, base);
+  await page.check("#mode-lenient");
+  for (const { typed, decoded, fault } of typedCases) {
+    await check(`${label}: typed by a person, ${JSON.stringify(typed)}`, async () => {
+      await page.fill("#to-decode", typed);
+      await page.click("#decode");
+      await waitForValue(page, "#decoded", decoded);
+      await waitForText(page, "#fault-alert", fault ?? "");
+    });
+  }
+  await context.close();
+}
+
 const audio = await startAudio();
 const { browser, fileBase, servedBase, close } = await openBrowser(site, audio.env);
 try {
@@ -685,6 +716,7 @@ try {
     await checkHidden(browser, base, label);
     await checkToggles(browser, base, label);
     await checkClear(browser, base, label);
+    await checkTyped(browser, base, label);
   }
   await checkRowsInView(browser, servedBase);
   await checkSizes(browser, servedBase);
