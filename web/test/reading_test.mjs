@@ -329,6 +329,16 @@ async function checkRealSpeech(browser, base, audio) {
     assert.ok(spoken.every((entry) => /^en/i.test(entry.lang)), JSON.stringify(spoken));
     await waitForText(page, "#speak-status", "Read to the end, row 3 of 3.");
   });
+  await check("served: for real, a row clicked while reading cuts the row said and reads on", async () => {
+    await page.evaluate(() => { window.spoken = []; });
+    await page.click("#speak");
+    await page.waitForFunction(() => window.spoken.length === 1);
+    await page.click("#reading tr[data-row='2'] td:nth-child(4)");
+    await waitForText(page, "#speak-status", "Read to the end, row 3 of 3.");
+    const spoken = await page.evaluate(() => window.spoken);
+    assert.deepEqual(spoken.map((entry) => [entry.text, entry.ended]),
+      [["capital Tango", false], ["Zero", true]]);
+  });
   recorder.kill();
   await new Promise((resolve) => recorder.on("exit", resolve));
   const level = loudness(recording);
@@ -421,6 +431,15 @@ async function checkToggles(browser, base, label) {
       await page.goForward();
     },
   };
+  await check(`${label}: gone from and back to, the page says nothing more`, async () => {
+    await page.fill("#text", secret);
+    await page.click("#speak");
+    await page.goto("about:blank");
+    await page.goBack();
+    await page.evaluate(() => window.radiospell);
+    assert.equal(await page.textContent("#speak"), "Read aloud");
+    assert.equal(await page.$$eval("#reading tr.speaking", (trs) => trs.length), 0);
+  });
   for (const [way, go] of Object.entries(ways)) {
     for (const on of [["hide", "larger"], ["groups"]]) {
       await check(`${label}: ${on.join(" and ")} on, then ${way}: the page as the boxes say`,
@@ -613,6 +632,15 @@ async function checkSizes(browser, base) {
         });
       assert.ok(contrasts.length > 8);
       assert.ok(contrasts.every((c) => c >= 7), contrasts.join(" "));
+      await page.screenshot({ path: path.join(output, "printed-dark.png"), fullPage: true });
+      // The box is not on the sheet: ticked as by a click before printing.
+      const hide = (on) => page.$eval("#hide", (box, checked) => {
+        box.checked = checked;
+        box.dispatchEvent(new Event("change"));
+      }, on);
+      await hide(true);
+      await page.screenshot({ path: path.join(output, "printed-hidden.png"), fullPage: true });
+      await hide(false);
     } finally {
       await page.emulateMedia({ media: "screen", colorScheme: "light" });
       await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
