@@ -680,7 +680,7 @@ async function checkStates(browser, base) {
       await page.keyboard.press("ArrowDown");
       await page.keyboard.press("ArrowDown");
     },
-    "reading at row 4": async () => {
+    "reading from the row chosen": async () => {
       await page.keyboard.press("Enter");
       await page.click("#speak");
     },
