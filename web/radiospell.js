@@ -260,34 +260,91 @@
     tr.setAttribute("aria-hidden", "true");
     const td = document.createElement("td");
     td.colSpan = 4;
-    td.style.height = `${height}px`;
+    // On the row, as a phone shows no first cell.
+    tr.style.height = `${height}px`;
+    td.style.height = "auto";
     td.style.border = "none";
     tr.append(td);
     return tr;
   }
 
+  // Hidden, the case, the character and its word show as this, one width
+  // whatever they are.
+  const mask = "\u2022\u2022\u2022\u2022";
+
   // The reading view draws only the rows in view, and a spacer for the
-  // rest, so that a long text costs no more than a short one.
-  function readingView(api, scroll, body) {
+  // rest, so that a long text costs no more than a short one. It is a grid
+  // of one focus: the arrows, Page Up, Page Down, Home and End move the
+  // active row, and Enter, Space or a click choose it.
+  function readingView(api, scroll, body, isHidden) {
+    const table = scroll.querySelector("table");
+    const header = table.tHead;
     let characters = [];
     let rowHeight = 0;
     let marked = -1;
+    let active = 0;
+    let chosen = () => {};
+    // What is drawn: rows drawn again as they are only change their marks,
+    // so that a row under the pointer stays the same row for its click.
+    let drawn = "";
+    let version = 0;
+    const markRows = () => {
+      for (const tr of body.querySelectorAll("tr[data-row]")) {
+        const i = Number(tr.dataset.row);
+        tr.classList.toggle("speaking", i === marked);
+        tr.classList.toggle("active", i === active);
+        if (i === marked) {
+          tr.setAttribute("aria-current", "true");
+        } else {
+          tr.removeAttribute("aria-current");
+        }
+      }
+      if (characters.length > 0) {
+        table.setAttribute("aria-activedescendant", `reading-row-${active}`);
+      } else {
+        table.removeAttribute("aria-activedescendant");
+      }
+    };
     const draw = (first, last) => {
+      const what = `${version} ${first} ${last} ${isHidden()} ${rowHeight}`;
+      if (what === drawn) {
+        markRows();
+        return;
+      }
+      drawn = what;
       const said = api.speak(characters.slice(first, last).join(""));
+      const hidden = isHidden();
       const rows = said.map(({ caseWord, word }, i) => {
         const character = characters[first + i];
         const number = first + i + 1;
-        const tr = row([String(number), blankSigns[character] ?? character, caseWord, word],
-          number % 4 === 0 ? "group-end" : "");
-        tr.dataset.row = String(first + i);
-        if (first + i === marked) {
-          tr.classList.add("speaking");
-          tr.setAttribute("aria-current", "true");
+        const tr = row(hidden ? [String(number), mask, mask, mask]
+          : [String(number), blankSigns[character] ?? character, caseWord, word],
+        number % 4 === 0 ? "group-end" : "");
+        // The case again, above the word, for a narrow screen with larger
+        // letters, which has no room for a column of its own.
+        const caseShown = hidden ? mask : caseWord;
+        if (caseShown !== "") {
+          const span = document.createElement("span");
+          span.className = "case-word";
+          span.textContent = caseShown;
+          tr.lastChild.prepend(span);
         }
+        tr.dataset.row = String(first + i);
+        tr.id = `reading-row-${first + i}`;
+        tr.setAttribute("aria-rowindex", String(number + 1));
         return tr;
       });
       body.replaceChildren(spacer(first * rowHeight), ...rows,
         spacer((characters.length - last) * rowHeight));
+      table.setAttribute("aria-rowcount", String(characters.length + 1));
+      markRows();
+    };
+    // The most the view shows, also while a short text leaves it lower;
+    // measured again only when the rows' height is.
+    let mostHeight = 0;
+    const viewHeight = () => {
+      mostHeight ||= parseFloat(getComputedStyle(scroll).maxHeight);
+      return mostHeight || scroll.clientHeight;
     };
     const drawInView = () => {
       if (rowHeight === 0 && characters.length > 0) {
@@ -296,34 +353,116 @@
       }
       const first = Math.max(0, Math.floor(scroll.scrollTop / (rowHeight || 30)) - 5);
       const last = Math.min(characters.length,
-        first + Math.ceil(scroll.clientHeight / (rowHeight || 30)) + 10);
+        first + Math.ceil(viewHeight() / (rowHeight || 30)) + 10);
       draw(first, last);
     };
+    // Scrolls row i whole into view, below the header that stays on top;
+    // rows of groups' ends are taller, so the estimate is put right by
+    // the row as drawn.
+    const bringIntoView = (i) => {
+      if (rowHeight === 0) {
+        return;
+      }
+      const view = () => {
+        const box = scroll.getBoundingClientRect();
+        const top = box.top + scroll.clientTop;
+        return { top: top + header.getBoundingClientRect().height,
+          bottom: top + scroll.clientHeight };
+      };
+      let tr = document.getElementById(`reading-row-${i}`);
+      if (!tr) {
+        scroll.scrollTop = i * rowHeight;
+        drawInView();
+        tr = document.getElementById(`reading-row-${i}`);
+      }
+      for (let tries = 0; tries < 3 && tr; ++tries) {
+        const { top, bottom } = view();
+        const rect = tr.getBoundingClientRect();
+        const by = rect.top < top ? rect.top - top : Math.max(0, rect.bottom - bottom);
+        if (Math.abs(by) < 0.5) {
+          return;
+        }
+        scroll.scrollTop += by;
+        drawInView();
+        tr = document.getElementById(`reading-row-${i}`);
+      }
+    };
+    const activate = (i) => {
+      active = Math.max(0, Math.min(characters.length - 1, i));
+      bringIntoView(active);
+      drawInView();
+    };
+    const rowsInView = () => Math.max(1, Math.floor(scroll.clientHeight / (rowHeight || 30)) - 1);
+    const moves = {
+      ArrowDown: () => active + 1, ArrowUp: () => active - 1,
+      PageDown: () => active + rowsInView(), PageUp: () => active - rowsInView(),
+      Home: () => 0, End: () => characters.length - 1,
+    };
+    table.addEventListener("keydown", (event) => {
+      if (characters.length === 0 || event.altKey || event.ctrlKey || event.metaKey) {
+        return;
+      }
+      if (event.key in moves) {
+        event.preventDefault();
+        activate(moves[event.key]());
+      } else if (event.key === "Enter" || event.key === " ") {
+        event.preventDefault();
+        chosen(active);
+      }
+    });
+    // Focused, the grid's active row is one in view, where the pointer or
+    // the eye is, and nothing scrolls under a click.
+    table.addEventListener("focus", () => {
+      if (characters.length > 0 && !document.getElementById(`reading-row-${active}`)) {
+        active = Number(body.querySelector("tr[data-row]").dataset.row);
+        markRows();
+      }
+    });
+    body.addEventListener("click", (event) => {
+      const tr = event.target.closest("tr[data-row]");
+      if (tr) {
+        activate(Number(tr.dataset.row));
+        chosen(active);
+      }
+    });
     return {
       set(text) {
         // Twice as many UTF-16 units as rows hold at least as many
         // characters, and bound the work for a long text.
         characters = Array.from(text.slice(0, 2 * mostRows)).slice(0, mostRows);
+        ++version;
+        active = Math.min(active, Math.max(0, characters.length - 1));
         drawInView();
         return characters.length;
       },
       drawInView,
+      // Larger letters or another width change the rows' height.
+      measure() {
+        rowHeight = 0;
+        mostHeight = 0;
+        drawInView();
+      },
       // Every row, to print.
       drawAll: () => draw(0, characters.length),
       count: () => characters.length,
+      // fn(i) is called for row i chosen by click or key.
+      onChoose(fn) {
+        chosen = fn;
+      },
       // What row i says, as one utterance: its case word, then its word.
       said(i) {
         const [{ caseWord, word }] = api.speak(characters[i]);
         return caseWord === "" ? word : `${caseWord} ${word}`;
       },
       // Marks the row being spoken, and brings it into view; -1 for none.
+      // The active row goes with it, unless someone is moving it by key.
       mark(i) {
         marked = i;
-        if (i >= 0 && rowHeight > 0) {
-          const top = i * rowHeight;
-          if (top < scroll.scrollTop || top + rowHeight > scroll.scrollTop + scroll.clientHeight) {
-            scroll.scrollTop = top - rowHeight;
+        if (i >= 0) {
+          if (document.activeElement !== table) {
+            active = i;
           }
+          bringIntoView(i);
         }
         drawInView();
       },
@@ -333,12 +472,17 @@
   // Reading the rows aloud with the Web Speech API, a row an utterance,
   // in an English voice of this machine's own: a voice that is not a
   // local service would send the text away, so none such is ever used.
+  // One button reads, pauses after the row being said, and goes on from
+  // the next; a row chosen is said at once, and reading, if on, goes on
+  // from it. Each utterance has its turn: the end of one that was cut
+  // short starts nothing, so no row is ever said twice over.
   function speech(reading, $) {
     const synth = window.speechSynthesis;
-    const buttons = ["speak", "speak-pause", "speak-stop", "speak-again"].map($);
-    const [play, pauseButton, stop, again] = buttons;
+    const [play, stop, again] = ["speak", "speak-stop", "speak-again"].map($);
     const status = $("speak-status");
-    const state = { voice: null, next: 0, last: -1, playing: false };
+    const place = $("speak-place");
+    const state = { voice: null, next: 0, saying: -1, reading: false, last: -1, turn: 0 };
+    const rowOf = (i) => `row ${i + 1} of ${reading.count()}`;
     const chooseVoice = () => {
       const voices = (synth?.getVoices() ?? []).filter((voice) =>
         voice.localService && /^en([-_]|$)/i.test(voice.lang));
@@ -350,64 +494,88 @@
         "never sends your text to a speech service.";
     };
     const showState = () => {
-      play.textContent = state.next > 0 && !state.playing ? "Go on" : "Read aloud";
-      pauseButton.disabled = !state.playing;
-      stop.disabled = !state.playing && state.next === 0;
-      again.disabled = state.last < 0 || state.voice === null;
+      play.textContent = state.reading ? "Pause" : state.next > 0 ? "Go on" : "Read aloud";
+      stop.disabled = !state.reading && state.saying < 0 && state.next === 0;
+      again.disabled = state.last < 0 || state.voice === null || state.reading;
+      place.textContent = state.saying >= 0 ? `Saying ${rowOf(state.saying)}`
+        : state.next > 0 ? `Next: ${rowOf(state.next)}` : "";
     };
-    const say = (i, then) => {
+    const rowSaid = (i, failure) => {
+      state.saying = -1;
+      state.next = i + 1 < reading.count() ? i + 1 : 0;
+      if (failure) {
+        state.reading = false;
+        status.textContent = `Reading aloud stopped at ${rowOf(i)}: the voice failed (${failure}).`;
+      } else if (state.reading && state.next > 0) {
+        sayRow(state.next);
+        return;
+      } else if (state.next === 0) {
+        state.reading = false;
+        status.textContent = `Read to the end, ${rowOf(i)}.`;
+      } else {
+        status.textContent = `Paused after ${rowOf(i)}.`;
+      }
+      reading.mark(-1);
+      showState();
+    };
+    function sayRow(i) {
+      const turn = ++state.turn;
+      if (state.saying >= 0) {
+        synth.cancel();
+      }
       const utterance = new SpeechSynthesisUtterance(reading.said(i));
       utterance.voice = state.voice;
       utterance.lang = state.voice.lang;
       utterance.rate = Number($("speak-rate").value);
-      utterance.onend = then;
-      utterance.onerror = then;
+      utterance.onend = () => turn === state.turn && rowSaid(i);
+      utterance.onerror = (event) => turn === state.turn && rowSaid(i, event?.error ?? "error");
+      state.saying = i;
       state.last = i;
+      status.textContent = "";
       reading.mark(i);
+      showState();
       synth.speak(utterance);
-    };
-    const sayFrom = (i) => {
-      if (!state.playing || i >= reading.count()) {
-        state.playing = false;
-        state.next = 0;
-        reading.mark(-1);
-        showState();
-        return;
-      }
-      say(i, () => {
-        state.next = i + 1;
-        sayFrom(i + 1);
-      });
-    };
+    }
     play.addEventListener("click", () => {
-      state.playing = true;
+      if (state.reading) {
+        // The row being said ends, and reading waits there.
+        state.reading = false;
+        status.textContent = `Pausing after ${rowOf(state.saying)}.`;
+      } else {
+        state.reading = true;
+        if (state.saying < 0) {
+          sayRow(state.next);
+        }
+      }
       showState();
-      sayFrom(state.next);
     });
-    // Pausing lets the row being said end, and going on starts at the next.
-    pauseButton.addEventListener("click", () => {
-      state.playing = false;
-      showState();
-    });
-    stop.addEventListener("click", () => {
-      state.playing = false;
+    const end = () => {
+      ++state.turn;
+      if (state.saying >= 0) {
+        synth.cancel();
+        reading.mark(-1);
+      }
+      state.reading = false;
+      state.saying = -1;
       state.next = 0;
-      synth.cancel();
-      reading.mark(-1);
+    };
+    stop.addEventListener("click", () => {
+      end();
+      status.textContent = "Stopped.";
       showState();
+      play.focus();
     });
-    const sayAgain = (i) => {
-      if (state.voice !== null && !state.playing) {
-        say(i, () => reading.mark(-1));
-        showState();
+    const sayChosen = (i) => {
+      if (state.voice !== null) {
+        sayRow(i);
       }
     };
-    again.addEventListener("click", () => sayAgain(state.last));
-    $("reading").addEventListener("click", (event) => {
-      const tr = event.target.closest("tr[data-row]");
-      if (tr) {
-        sayAgain(Number(tr.dataset.row));
-      }
+    again.addEventListener("click", () => sayChosen(state.last));
+    reading.onChoose(sayChosen);
+    $("speak-rate").addEventListener("input", (event) => {
+      const rate = Number(event.target.value).toFixed(1);
+      $("speak-rate-value").textContent = `${rate}\u00d7`;
+      event.target.setAttribute("aria-valuetext", `${rate} times normal speed`);
     });
     if (synth) {
       synth.addEventListener("voiceschanged", chooseVoice);
@@ -415,15 +583,32 @@
     chooseVoice();
     showState();
     return {
-      // A new text: what was being read is stopped.
+      // A new text, or none: nothing more is said, of this or of any row.
       reset() {
-        if (state.playing || state.next > 0) {
-          stop.click();
+        if (state.saying >= 0 || state.next > 0 || state.last >= 0) {
+          end();
+          state.last = -1;
+          if (state.voice !== null) {
+            status.textContent = "";
+          }
+          showState();
         }
-        state.last = -1;
-        showState();
       },
     };
+  }
+
+  // Puts the value on the clipboard by the copy command, where the
+  // clipboard API is not granted, whatever is selected or hidden; false
+  // where the browser refuses that too.
+  function copyByCommand(value) {
+    const put = (event) => {
+      event.clipboardData.setData("text/plain", value);
+      event.preventDefault();
+    };
+    document.addEventListener("copy", put);
+    const done = document.execCommand("copy");
+    document.removeEventListener("copy", put);
+    return done;
   }
 
   function start(api) {
@@ -436,7 +621,8 @@
     const faultAlert = $("fault-alert");
     const lenient = $("mode-lenient");
     const scroll = $("reading-scroll");
-    const reading = readingView(api, scroll, $("reading"));
+    const hide = $("hide");
+    const reading = readingView(api, scroll, $("reading"), () => hide.checked);
     const statuses = ["spelled-status", "spoken-status", "decoded-status", "clear-status"]
       .map($);
     const aloud = speech(reading, $);
@@ -444,7 +630,7 @@
     // What the page spells and decodes: the boxes' texts, or texts too
     // long for a box, held here.
     const page = {
-      source: null, toDecode: null, spelled: "", decoded: "", fault: null, copied: false,
+      source: null, toDecode: null, spelled: "", decoded: "", fault: null,
     };
     const sourceText = () => page.source ?? text.value;
     const decodeText = () => page.toDecode ?? toDecode.value;
@@ -510,8 +696,13 @@
       spelledShown(source);
     });
 
+    // Hidden, a fault says where, and masks what it quotes of the text.
+    const faultShown = () => {
+      const message = page.fault ? page.fault.message : "";
+      return hide.checked ? message.replace(/"(?:[^"\\]|\\.)*"/g, `"${mask}"`) : message;
+    };
     const showFault = () => {
-      fault.textContent = page.fault ? page.fault.message : "";
+      fault.textContent = faultShown();
     };
     const showFaultAfterPause = afterPause(showFault, pause);
     const redecode = eachFrame(async () => {
@@ -595,19 +786,35 @@
       mode.addEventListener("change", redecode);
     }
     scroll.addEventListener("scroll", eachFrame(reading.drawInView));
-    window.addEventListener("beforeprint", reading.drawAll);
+    // Hidden, the sheet says so in place of the rows.
+    window.addEventListener("beforeprint", () => hide.checked || reading.drawAll());
     window.addEventListener("afterprint", reading.drawInView);
 
-    for (const [id, className, target] of [["hide", "hidden-text", document.body],
-      ["groups", "groups", scroll], ["larger", "larger", document.body]]) {
-      $(id).addEventListener("change", (event) => {
-        target.classList.toggle(className, event.target.checked);
-        reading.drawInView();
-        drawGroups();
-      });
+    // The page as its toggles say, also where the browser has put back
+    // their state on coming back to the page or on reloading it.
+    const toggles = [["hide", "hidden-text", document.body],
+      ["groups", "groups", scroll], ["larger", "larger", document.body]];
+    const showToggles = () => {
+      for (const [id, className, target] of toggles) {
+        target.classList.toggle(className, $(id).checked);
+      }
+      reading.measure();
+      drawGroups();
+      if (fault.textContent !== "") {
+        showFault();
+      }
+      if (faultAlert.textContent !== "") {
+        faultAlert.textContent = faultShown();
+      }
+    };
+    for (const [id] of toggles) {
+      $(id).addEventListener("change", showToggles);
     }
+    window.addEventListener("pageshow", showToggles);
+    window.addEventListener("resize", eachFrame(reading.measure));
+    window.addEventListener("pagehide", aloud.reset);
 
-    const copy = async (value, box, status, what) => {
+    const copy = async (value, status, what) => {
       if (value === "") {
         status.textContent = "Nothing to copy.";
         return;
@@ -616,13 +823,8 @@
         await navigator.clipboard.writeText(value);
       } catch {
         // Where the clipboard is not granted, as on a page from a file.
-        const previous = box.value;
-        box.value = value;
-        box.select();
-        document.execCommand("copy");
-        box.value = previous;
+        copyByCommand(value);
       }
-      page.copied = true;
       status.textContent = `${what} copied.`;
     };
     const save = (value, name, status) => {
@@ -639,13 +841,13 @@
       status.textContent = `Saved as ${name}.`;
     };
     $("copy-spelled").addEventListener("click", () =>
-      copy(page.spelled, spelled, $("spelled-status"), "Spelled text"));
+      copy(page.spelled, $("spelled-status"), "Spelled text"));
     $("save-spelled").addEventListener("click", () =>
       save(page.spelled, "spelled.txt", $("spelled-status")));
     $("copy-spoken").addEventListener("click", () =>
-      copy(api.spokenLine(sourceText()), spelled, $("spoken-status"), "What to say"));
+      copy(api.spokenLine(sourceText()), $("spoken-status"), "What to say"));
     $("copy-decoded").addEventListener("click", () =>
-      copy(page.decoded, decoded, $("decoded-status"), "Decoded text"));
+      copy(page.decoded, $("decoded-status"), "Decoded text"));
     $("save-decoded").addEventListener("click", () =>
       save(page.decoded, "decoded.txt", $("decoded-status")));
     $("decode").addEventListener("click", () => {
@@ -653,7 +855,7 @@
       requestAnimationFrame(() => {
         showFault();
         // Asked for, a fault is worth interrupting for.
-        faultAlert.textContent = fault.textContent;
+        faultAlert.textContent = faultShown();
       });
     });
     $("decode-this").addEventListener("click", () => {
@@ -680,20 +882,21 @@
       for (const id of ["text-notice", "to-decode-notice"]) {
         $(id).hidden = true;
       }
+      $("open-file").value = "";
       respell();
       redecode();
-      let said = "Cleared.";
-      if (page.copied) {
-        try {
-          await navigator.clipboard.writeText("");
-          said = "Cleared, and the clipboard emptied.";
-        } catch {
-          said = "Cleared; this browser keeps the page from emptying the clipboard.";
-        }
-        page.copied = false;
+      // Whoever filled the clipboard, the page or Ctrl+C, it is emptied.
+      let emptied = true;
+      try {
+        await navigator.clipboard.writeText("");
+      } catch {
+        emptied = copyByCommand("");
       }
-      $("clear-status").textContent = said;
+      $("clear-status").textContent = "Cleared the text, the spelled text, both decode " +
+        "boxes, the file chosen and the speech" + (emptied ? ", and emptied the clipboard."
+          : "; this browser keeps the page from emptying the clipboard.");
     });
+    showToggles();
     respell();
     redecode();
   }

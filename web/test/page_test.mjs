@@ -8,86 +8,15 @@
 // Usage: node page_test.mjs SITE_DIR OUTPUT_DIR
 
 import assert from "node:assert/strict";
-import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
-import os from "node:os";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import {
+  axeViolations, check, finish, inputValue, loudness, openBrowser, startAudio, waitForText,
+  waitForValue,
+} from "./browser.mjs";
 
 const [site, output] = process.argv.slice(2).map((p) => path.resolve(p));
 fs.mkdirSync(output, { recursive: true });
-
-// The browser on PATH, or the one RADIOSPELL_CHROMIUM names: never one
-// that downloads itself.
-function findChromium() {
-  if (process.env.RADIOSPELL_CHROMIUM) {
-    return process.env.RADIOSPELL_CHROMIUM;
-  }
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) {
-        return candidate;
-      }
-    }
-  }
-  throw new Error("no chromium on PATH");
-}
-
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".wasm": "application/wasm",
-};
-
-// A static server of the site's files, on 127.0.0.1 only.
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, "http://localhost").pathname;
-    const file = path.join(site, name === "/" ? "index.html" : name);
-    if (!file.startsWith(site) || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => resolve(server));
-  });
-}
-
-const inputValue = (page, selector) => page.inputValue(selector);
-
-async function waitForText(page, selector, expected) {
-  await page.waitForFunction(
-    ([s, e]) => document.querySelector(s).textContent === e, [selector, expected],
-    { timeout: 10000 }).catch(() => {});
-  assert.equal(await page.textContent(selector), expected, selector);
-}
-
-async function waitForValue(page, selector, expected) {
-  await page.waitForFunction(
-    ([s, e]) => document.querySelector(s).value === e, [selector, expected],
-    { timeout: 10000 }).catch(() => {});
-  assert.equal(await inputValue(page, selector), expected, selector);
-}
-
-let passed = 0;
-let failed = 0;
-
-async function check(name, fn) {
-  try {
-    await fn();
-    ++passed;
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    ++failed;
-    console.log(`FAILED: ${name}\n${error.stack}`);
-  }
-}
 
 async function checkPage(browser, base, label, audio) {
   const served = base.startsWith("http:");
@@ -145,7 +74,7 @@ async function checkPage(browser, base, label, audio) {
     await page.waitForFunction(() =>
       document.querySelectorAll("#reading tr:not(.spacer)").length === 10);
     const rows = await page.$$eval("#reading tr:not(.spacer)", (trs) =>
-      trs.map((tr) => [...tr.children].slice(1).map((td) => td.textContent)));
+      trs.map((tr) => [...tr.children].slice(1).map((td) => td.innerText)));
     assert.deepEqual(rows, [
       ["I", "capital", "India"], ["l", "small", "lima"], ["1", "", "One"],
       ["|", "", "vertical bar"], ["O", "capital", "Oscar"], ["0", "", "Zero"],
@@ -192,7 +121,7 @@ async function checkPage(browser, base, label, audio) {
     await page.focus("#text");
     const reached = ["text"];
     const order = ["text", "open-file", "spelled", "copy-spelled", "save-spelled",
-      "decode-this", "words-summary", "reading-scroll", "copy-spoken", "speak",
+      "decode-this", "words-summary", "reading-table", "copy-spoken", "speak",
       "speak-rate", "to-decode",
       "mode-exact", "decode", "decoded", "copy-decoded", "save-decoded"];
     for (let i = 1; i < order.length; ++i) {
@@ -229,12 +158,13 @@ async function checkFeatures(page, label, served) {
   await check(`${label}: the text hides, and shows again`, async () => {
     await page.fill("#text", "S3cret!");
     await page.check("#hide");
-    const masked = await page.evaluate(() => ["text", "spelled"].map((id) =>
+    const masked = await page.evaluate(() => ["text", "to-decode", "decoded"].map((id) =>
       getComputedStyle(document.getElementById(id)).webkitTextSecurity));
-    assert.deepEqual(masked, ["disc", "disc"]);
+    assert.deepEqual(masked, ["disc", "disc", "disc"]);
+    assert.ok(!(await page.isVisible("#spelled")));
     const cells = await page.$eval("#reading tr:not(.spacer) td:nth-child(2)",
-      (td) => getComputedStyle(td).webkitTextSecurity);
-    assert.equal(cells, "disc");
+      (td) => td.textContent);
+    assert.equal(cells, "\u2022\u2022\u2022\u2022");
     await page.uncheck("#hide");
     assert.equal(await page.$eval("#text", (box) => getComputedStyle(box).webkitTextSecurity),
       "none");
@@ -242,9 +172,9 @@ async function checkFeatures(page, label, served) {
   await check(`${label}: groups of four for the eye, never in what is copied`, async () => {
     await page.fill("#text", "abcdefgh");
     await page.check("#groups");
-    const borders = await page.$$eval("#reading tr:not(.spacer) td:first-child",
-      (tds) => tds.map((td) => parseFloat(getComputedStyle(td).borderBottomWidth)));
-    assert.ok(borders[3] > borders[2] && borders[7] > borders[6], borders.join(" "));
+    const bars = await page.$$eval("#reading tr:not(.spacer) td:first-child",
+      (tds) => tds.map((td) => getComputedStyle(td).boxShadow !== "none"));
+    assert.deepEqual(bars, [false, false, false, true, false, false, false, true]);
     assert.equal(await inputValue(page, "#spelled"),
       "alpha bravo charlie delta echo foxtrot golf hotel ");
     assert.deepEqual(await page.$$eval("#spelled-grouped span", (spans) =>
@@ -366,8 +296,6 @@ async function checkLayout(page) {
 // screenshot, and axe-core's WCAG A and AA rules, with the buttons' colours
 // to AAA.
 async function checkStates(page) {
-  const axe = fs.readFileSync(
-    new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
   const states = {
     typed: async () => {
       await page.fill("#text", "Tr0ub4dor&3 x");
@@ -400,21 +328,7 @@ async function checkStates(page) {
       }
       await page.setViewportSize({ width: 1280, height: 900 });
       await check(`served: axe finds nothing in the ${name} state, ${scheme}`, async () => {
-        const results = await page.evaluate(async (source) => {
-          if (!window.axe) {
-            // As a function, not a script element, which the policy forbids.
-            new Function(source)();
-          }
-          const levels = await window.axe.run(document, {
-            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
-          });
-          const buttons = await window.axe.run("button", {
-            runOnly: { type: "rule", values: ["color-contrast-enhanced"] },
-          });
-          return [...levels.violations, ...buttons.violations]
-            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`);
-        }, axe);
-        assert.deepEqual(results, []);
+        assert.deepEqual(await axeViolations(page), []);
       });
     }
   }
@@ -597,53 +511,6 @@ async function timeIt(page) {
     `10 kB, without the page's drawing: ${times.keystroke10k.toFixed(3)} ms`);
 }
 
-// A pulseaudio of the test's own, in a runtime folder of its own, with a
-// sink that plays to nowhere: speech ends only where its audio can go, and
-// the sink's monitor records what came out. speech-dispatcher, which
-// chromium starts, finds both through XDG_RUNTIME_DIR.
-async function startAudio() {
-  const runtime = fs.mkdtempSync(path.join(os.tmpdir(), "radiospell-audio-"));
-  const env = { ...process.env, XDG_RUNTIME_DIR: runtime };
-  const daemon = spawn("pulseaudio", ["--daemonize=no", "--exit-idle-time=-1", "-n",
-    "--load=module-null-sink sink_name=radiospell",
-    "--load=module-native-protocol-unix"], { env, stdio: "ignore" });
-  for (let i = 0; i < 200 && !fs.existsSync(path.join(runtime, "pulse", "native")); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  return {
-    env,
-    record: (file) => spawn("parec", ["-d", "radiospell.monitor", "--file-format=wav", file],
-      { env, stdio: "ignore" }),
-    async stop() {
-      const pids = path.join(runtime, "speech-dispatcher", "pid");
-      for (const name of fs.existsSync(pids) ? fs.readdirSync(pids) : []) {
-        try {
-          process.kill(Number(fs.readFileSync(path.join(pids, name), "utf8")));
-        } catch {
-          // It has ended by itself, as it does when idle.
-        }
-      }
-      const ended = new Promise((resolve) => daemon.on("exit", resolve));
-      daemon.kill();
-      await ended;
-      // What was still writing its files there may take a moment to go;
-      // a folder left behind in the temporary folder fails no test.
-      try {
-        fs.rmSync(runtime, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-      } catch (error) {
-        console.log(`left ${runtime}: ${error.message}`);
-      }
-    },
-  };
-}
-
-// The loudness of a recording, in dB, from sox.
-function loudness(file) {
-  const stats = spawnSync("sox", [file, "-n", "stats"], { encoding: "utf8" }).stderr;
-  const level = /RMS lev dB\s+(-?[\d.]+|-inf)/.exec(stats);
-  return level && level[1] !== "-inf" ? Number(level[1]) : -Infinity;
-}
-
 // The page reads a password aloud for real, row by row, in a voice of this
 // machine's own, and sound comes out.
 async function checkSpeech(page, audio) {
@@ -654,7 +521,7 @@ async function checkSpeech(page, audio) {
     speechSynthesis.speak = (utterance) => {
       const entry = {
         text: utterance.text, local: utterance.voice?.localService, ended: false,
-        marked: document.querySelector("#reading tr.speaking td:nth-child(4)")?.textContent,
+        marked: document.querySelector("#reading tr.speaking td:nth-child(4)")?.innerText,
       };
       window.spoken.push(entry);
       utterance.addEventListener("end", () => { entry.ended = true; });
@@ -753,23 +620,14 @@ async function checkStartFailure(browser, base) {
 }
 
 const audio = await startAudio();
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  env: audio.env,
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", "--enable-speech-dispatcher"],
-});
-const server = await serve();
+const { browser, fileBase, servedBase, close } = await openBrowser(site, audio.env);
 try {
-  await checkPage(browser, pathToFileURL(site + path.sep).href, "file");
-  await checkPage(browser, `http://127.0.0.1:${server.address().port}/`, "served", audio);
-  await checkVoiceChoice(browser, `http://127.0.0.1:${server.address().port}/`);
-  await checkStartFailure(browser, `http://127.0.0.1:${server.address().port}/`);
+  await checkPage(browser, fileBase, "file");
+  await checkPage(browser, servedBase, "served", audio);
+  await checkVoiceChoice(browser, servedBase);
+  await checkStartFailure(browser, servedBase);
 } finally {
-  await browser.close();
-  server.close();
+  await close();
   await audio.stop();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();
