@@ -725,9 +725,16 @@ class lenient_decoder {
                     max_code_point_digits >= max_byte_digits &&
                     sizeof lenient_state::hex_ <= sizeof unspell_fault::found,
                 "the hex held shows one digit too many, and fits a fault");
-  static_assert(
-      max_utf8_length <= lenient_capacity(0),
-      "a code point whose hex was held fits the room for what waited");
+  // What a block writes beyond a byte for each of its bytes is what waited
+  // from earlier blocks: blanks and a separator, and at most four bytes
+  // for a word or hex held over (a letter, a partial sequence copied, a
+  // code point's UTF-8).
+  static_assert(max_held_blanks + sizeof lenient_state::separator_ +
+                        std::max({std::size_t{1},
+                                  sizeof lenient_state::partial_,
+                                  max_utf8_length}) <=
+                    lenient_capacity(0),
+                "what waited fits the room for it");
 
   // The alphabet's words: a constant, so that their tables' addresses are
   // too.

@@ -81,6 +81,31 @@ constexpr std::array<character_name, count> names_of(const alphabet& a) {
 inline constexpr auto character_names =
     names_of<name_count(alphabets::icao)>(alphabets::icao);
 
+// The most bytes that what is said for one byte of text takes, its case
+// word, a space and its word ("capital November", "close parenthesis"):
+// a character of more bytes takes fewer a byte ("unicode 10FFFF" for
+// four), and a byte that is no UTF-8 its word, a space and two digits.
+constexpr std::size_t max_said_length(const alphabet& a) {
+  std::size_t longest = a.code_point_word.size() + 3;  // "unicode 7F"
+  const auto keep = [&longest](std::size_t length) {
+    longest = length > longest ? length : longest;
+  };
+  keep(a.byte_word.size() + 3);
+  const std::size_t case_word = a.capital.word.size() > a.small.word.size()
+                                    ? a.capital.word.size()
+                                    : a.small.word.size();
+  for (const letter_entry& l : a.letters) {
+    keep((case_word + 1 + l.word.size()) / l.letters.size());
+  }
+  for (const word_entry& d : a.digits) {
+    keep(d.word.size());
+  }
+  for (const name_entry& n : a.names) {
+    keep(n.name.size());
+  }
+  return longest;
+}
+
 // What to say for one character of a text.
 struct spoken_character {
   // The character as the text holds it: one byte, or the bytes of one
