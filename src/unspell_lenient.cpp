@@ -23,16 +23,45 @@ enum class byte_kind : unsigned char {
   lead,  // may begin a blank or a dash of more than one byte
 };
 
+// The sequences of more than one byte that count as blanks, or (between
+// two words) as a hyphen. The byte-order mark is a blank only at the start.
+struct sequence {
+  std::string_view bytes;
+  byte_kind kind;
+  bool only_at_start;
+};
+
+constexpr sequence sequences[] = {
+    {"\xC2\xA0", byte_kind::blank, false},          // no-break space
+    {"\xE2\x80\xAF", byte_kind::blank, false},      // narrow no-break space
+    {"\xE2\x80\x8B", byte_kind::blank, false},      // zero-width space
+    {"\xE2\x80\x93", byte_kind::separator, false},  // en dash
+    {"\xE2\x80\x94", byte_kind::separator, false},  // em dash
+    {"\xEF\xBB\xBF", byte_kind::blank, true},       // byte-order mark
+};
+
+// The longest of them, which a held start and a held separator fit.
+constexpr std::size_t longest_sequence() {
+  std::size_t longest = 0;
+  for (const sequence& s : sequences) {
+    longest = std::max(longest, s.bytes.size());
+  }
+  return longest;
+}
+
+// Each byte's kind; a lead byte is the first of a sequence.
 constexpr std::array<byte_kind, 256> make_kinds() {
   std::array<byte_kind, 256> table{};
   for (int c = 0; c < 256; ++c) {
     table[static_cast<std::size_t>(c)] =
-        is_ascii_letter(c)                    ? byte_kind::letter
-        : c == ' ' || c == '\t'               ? byte_kind::blank
-        : c == '-' || c == ','                ? byte_kind::separator
-        : c == '\n'                           ? byte_kind::line_end
-        : c == 0xC2 || c == 0xE2 || c == 0xEF ? byte_kind::lead
-                                              : byte_kind::other;
+        is_ascii_letter(c)      ? byte_kind::letter
+        : c == ' ' || c == '\t' ? byte_kind::blank
+        : c == '-' || c == ','  ? byte_kind::separator
+        : c == '\n'             ? byte_kind::line_end
+                                : byte_kind::other;
+  }
+  for (const sequence& s : sequences) {
+    table[static_cast<unsigned char>(s.bytes[0])] = byte_kind::lead;
   }
   return table;
 }
@@ -96,23 +125,6 @@ const char* word_end_of(const char* at, const char* end, char x_ray_letter) {
   }
   return word_end;
 }
-
-// The sequences of more than one byte that count as blanks, or (between
-// two words) as a hyphen. The byte-order mark is a blank only at the start.
-struct sequence {
-  std::string_view bytes;
-  byte_kind kind;
-  bool only_at_start;
-};
-
-constexpr sequence sequences[] = {
-    {"\xC2\xA0", byte_kind::blank, false},          // no-break space
-    {"\xE2\x80\xAF", byte_kind::blank, false},      // narrow no-break space
-    {"\xE2\x80\x8B", byte_kind::blank, false},      // zero-width space
-    {"\xE2\x80\x93", byte_kind::separator, false},  // en dash
-    {"\xE2\x80\x94", byte_kind::separator, false},  // em dash
-    {"\xEF\xBB\xBF", byte_kind::blank, true},       // byte-order mark
-};
 
 // Which of the sequences `bytes` begins with, or, where it holds only the
 // start of one, `partial`; nullptr where it begins none.
@@ -558,7 +570,7 @@ class lenient_decoder {
 
   // Goes on with the start of a blank held while the hex is awaited.
   const char* finish_hex_partial(const char* at, const char* end) {
-    char joined[3];
+    char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
     const std::size_t taken =
         std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
@@ -632,7 +644,7 @@ class lenient_decoder {
 
   // Goes on with a sequence that the last block ended inside.
   const char* finish_partial(const char* at, const char* end) {
-    char joined[3];
+    char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
     const std::size_t taken =
         std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
@@ -721,6 +733,9 @@ class lenient_decoder {
     return true;
   }
 
+  static_assert(sizeof lenient_state::partial_ + 1 == longest_sequence() &&
+                    sizeof lenient_state::separator_ == longest_sequence(),
+                "a sequence's start and a separator fit where they are held");
   static_assert(sizeof lenient_state::hex_ > max_code_point_digits &&
                     max_code_point_digits >= max_byte_digits &&
                     sizeof lenient_state::hex_ <= sizeof unspell_fault::found,
