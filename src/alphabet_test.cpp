@@ -33,6 +33,25 @@ TEST(alphabet, icao_limits) {
   EXPECT_EQ(unicode_word, "unicode");
 }
 
+TEST(for_each_other, splits_at_commas) {
+  const struct {
+    std::string_view list, words;
+  } cases[] = {
+      {"", ""},
+      {"Alfa", "Alfa;"},
+      {"Three, Terrathree", "Three;Terrathree;"},
+      {"upper,upper case ,  up", "upper;upper case;up;"},
+      {" , ,", ""},
+  };
+  for (const auto& c : cases) {
+    std::string words;
+    for_each_other(c.list, [&words](std::string_view w) {
+      words += std::string(w) + ";";
+    });
+    EXPECT_EQ(words, c.words) << c.list;
+  }
+}
+
 // The hyphen rule holds only where every hyphen stands after a word's
 // first letter, the same letter in every word.
 TEST(alphabet, hyphen_letter_needs_one_rule) {

@@ -4,6 +4,7 @@
 #ifndef RADIOSPELL_ALPHABET_HPP
 #define RADIOSPELL_ALPHABET_HPP
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -19,14 +20,20 @@ namespace radiospell {
 // space between its words ("upper case").
 using other_words = std::string_view;
 
-// Calls f with each of the other words in turn.
+// Calls f with each of the other words in turn, the blanks around them
+// left out.
 template <class function>
 constexpr void for_each_other(other_words list, function f) {
   while (!list.empty()) {
     const std::size_t comma = list.find(',');
-    f(list.substr(0, comma));
-    list = comma == std::string_view::npos ? std::string_view()
-                                           : list.substr(comma + 2);
+    std::string_view word = list.substr(0, comma);
+    list.remove_prefix(comma == std::string_view::npos ? list.size()
+                                                       : comma + 1);
+    word.remove_prefix(std::min(word.find_first_not_of(' '), word.size()));
+    word.remove_suffix(word.size() - (word.find_last_not_of(' ') + 1));
+    if (!word.empty()) {
+      f(word);
+    }
   }
 }
 
