@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "spoken_plain.hpp"
 
@@ -130,6 +132,26 @@ TEST(spoken_characters, names_every_printable_character) {
     ASSERT_EQ(spoken.size(), 1U);
     EXPECT_EQ(spoken[0].word.find("unicode"), std::string::npos) << c;
   }
+}
+
+// No byte, alone or in a sequence of UTF-8, is said in more than
+// max_said_length bytes, and the longest takes exactly that.
+TEST(spoken_characters, says_no_byte_in_more_than_the_most) {
+  std::size_t longest = 0;
+  for (const std::string& text : {"\xF0\x90\x80\x80"s, "\xF4\x8F\xBF\xBF"s,
+                                  "\xDF\xBF"s, "\xEF\xBF\xBF"s}) {
+    const spoken_character s = spoken_characters(text)[0];
+    EXPECT_LE(s.word.size(), max_said_length(alphabets::icao) * text.size());
+  }
+  for (int c = 0; c < 256; ++c) {
+    const spoken_character s =
+        spoken_characters(std::string(1, static_cast<char>(c)))[0];
+    const std::size_t length =
+        s.case_word.size() + (s.case_word.empty() ? 0 : 1) + s.word.size();
+    longest = std::max(longest, length);
+  }
+  EXPECT_EQ(longest, max_said_length(alphabets::icao));
+  EXPECT_EQ(longest, std::string_view("close parenthesis").size());
 }
 
 TEST(spoken_line, joins_the_entries_with_commas) {

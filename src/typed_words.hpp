@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
+#include "radiospell/alphabet.hpp"
 #include "radiospell/code_words.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
 
-// The words that typed text may hold, and their lookup without regard to
-// case.
+// The words that typed text may hold, made from an alphabet, and their
+// lookup without regard to case.
 namespace radiospell {
 
 // What a word says.
@@ -32,76 +34,9 @@ struct typed_word {
   char stands_for;            // an uppercase letter, a digit or a character
   word_role role;
   bool begins_name;  // also the first word of a name of two (at, at sign)
-  // A case word that "case" may follow, as in "upper case".
-  bool takes_case = false;
-};
-
-// The second word of the case words of two, "upper case" and "lower case".
-inline constexpr std::string_view case_second_word = "case";
-
-// The words that are not names of characters.
-inline constexpr typed_word plain_words[] = {
-    // The code words, as radiospell writes them.
-    {"Alpha", 'A', word_role::letter, false},
-    {"Bravo", 'B', word_role::letter, false},
-    {"Charlie", 'C', word_role::letter, false},
-    {"Delta", 'D', word_role::letter, false},
-    {"Echo", 'E', word_role::letter, false},
-    {"Foxtrot", 'F', word_role::letter, false},
-    {"Golf", 'G', word_role::letter, false},
-    {"Hotel", 'H', word_role::letter, false},
-    {"India", 'I', word_role::letter, false},
-    {"Juliet", 'J', word_role::letter, false},
-    {"Kilo", 'K', word_role::letter, false},
-    {"Lima", 'L', word_role::letter, false},
-    {"Mike", 'M', word_role::letter, false},
-    {"November", 'N', word_role::letter, false},
-    {"Oscar", 'O', word_role::letter, false},
-    {"Papa", 'P', word_role::letter, false},
-    {"Quebec", 'Q', word_role::letter, false},
-    {"Romeo", 'R', word_role::letter, false},
-    {"Sierra", 'S', word_role::letter, false},
-    {"Tango", 'T', word_role::letter, false},
-    {"Uniform", 'U', word_role::letter, false},
-    {"Victor", 'V', word_role::letter, false},
-    {"Whiskey", 'W', word_role::letter, false},
-    {"X-ray", 'X', word_role::letter, false},
-    {"Yankee", 'Y', word_role::letter, false},
-    {"Zulu", 'Z', word_role::letter, false},
-    // The published spellings.
-    {"Alfa", 'A', word_role::letter, false},
-    {"Juliett", 'J', word_role::letter, false},
-    {"Xray", 'X', word_role::letter, false},
-    {"Whisky", 'W', word_role::letter, false},
-    // The digits as English writes them, where the spoken form says them
-    // otherwise.
-    {"Three", '3', word_role::character, false},
-    {"Four", '4', word_role::character, false},
-    {"Five", '5', word_role::character, false},
-    {"Eight", '8', word_role::character, false},
-    {"Nine", '9', word_role::character, false},
-    // The maritime figure words.
-    {"Nadazero", '0', word_role::character, false},
-    {"Unaone", '1', word_role::character, false},
-    {"Bissotwo", '2', word_role::character, false},
-    {"Terrathree", '3', word_role::character, false},
-    {"Kartefour", '4', word_role::character, false},
-    {"Pantafive", '5', word_role::character, false},
-    {"Soxisix", '6', word_role::character, false},
-    {"Setteseven", '7', word_role::character, false},
-    {"Oktoeight", '8', word_role::character, false},
-    {"Novenine", '9', word_role::character, false},
-    // The case of the letter's word that follows.
-    {capital_word, 0, word_role::capital, false},
-    {"cap", 0, word_role::capital, false},
-    {"upper", 0, word_role::capital, false, true},
-    {"uppercase", 0, word_role::capital, false},
-    {small_word, 0, word_role::small, false},
-    {"lower", 0, word_role::small, false, true},
-    {"lowercase", 0, word_role::small, false},
-    // A character or a byte said by its value in hex.
-    {unicode_word, 0, word_role::code_point, false},
-    {byte_word, 0, word_role::byte_value, false},
+  // For a case word, the second word of a case word of two that it
+  // begins ("case" after "upper"), or "".
+  std::string_view case_second = {};
 };
 
 constexpr char fold(char c) {
@@ -141,8 +76,11 @@ constexpr word_key key_of(std::string_view word) {
   return key;
 }
 
-// Every word typed text may hold: the plain words, the spoken digits, and
-// the first words of the characters' names, each once.
+// Every word typed text may hold: the letters' words and the others
+// people use, the digits', the case words, the words said before hex and
+// the first words of the characters' names, each once. Where words mean
+// the same, the first is what a hint names, so the digits as English
+// writes them come before their spoken forms (Nine, not Niner).
 struct typed_word_list {
   typed_word words[160];
   std::size_t count;
@@ -151,6 +89,10 @@ struct typed_word_list {
     return words + count;
   }
 };
+
+constexpr void add_word(typed_word_list& list, const typed_word& w) {
+  list.words[list.count++] = w;  // past the end, no constant expression
+}
 
 constexpr void add_name_word(typed_word_list& list, const character_name& n) {
   for (std::size_t i = 0; i < list.count; ++i) {
@@ -167,32 +109,67 @@ constexpr void add_name_word(typed_word_list& list, const character_name& n) {
       return;
     }
   }
-  list.words[list.count++] =
-      n.second.empty()
-          ? typed_word{n.first, n.character, word_role::character, false}
-          : typed_word{n.first, 0, word_role::name_start, true};
+  add_word(list,
+           n.second.empty()
+               ? typed_word{n.first, n.character, word_role::character, false}
+               : typed_word{n.first, 0, word_role::name_start, true});
 }
 
-constexpr typed_word_list make_typed_words() {
+// A case word and its synonyms. A synonym of two words is its first word,
+// itself a synonym of one, and the second after it.
+constexpr void add_case_words(typed_word_list& list, const word_entry& e,
+                              word_role role) {
+  add_word(list, {e.word, 0, role, false});
+  for_each_other(e.also, [&list, role](std::string_view other) {
+    const std::size_t space = other.find(' ');
+    if (space == std::string_view::npos) {
+      add_word(list, {other, 0, role, false});
+      return;
+    }
+    for (std::size_t i = 0; i < list.count; ++i) {
+      typed_word& w = list.words[i];
+      if (w.role == role && same_word(w.spelling, other.substr(0, space))) {
+        w.case_second = other.substr(space + 1);
+      }
+    }
+  });
+}
+
+constexpr typed_word_list make_typed_words(const alphabet& a) {
   typed_word_list list{};
-  for (const typed_word& w : plain_words) {
-    list.words[list.count++] = w;
+  for (const letter_entry& l : a.letters) {
+    add_word(list, {l.word, l.letters[0], word_role::letter, false});
   }
-  for (std::size_t d = 0; d < 10; ++d) {
-    list.words[list.count++] = {digit_words[d], static_cast<char>('0' + d),
-                                word_role::character, false};
+  for (const letter_entry& l : a.letters) {
+    for_each_other(l.also, [&list, &l](std::string_view other) {
+      add_word(list, {other, l.letters[0], word_role::letter, false});
+    });
   }
-  for (const character_name& n : character_names) {
-    add_name_word(list, n);
+  for (std::size_t d = 0; d < a.digits.size(); ++d) {
+    const char digit = static_cast<char>('0' + d);
+    for_each_other(a.digits[d].also, [&list, digit](std::string_view other) {
+      add_word(list, {other, digit, word_role::character, false});
+    });
+  }
+  add_case_words(list, a.capital, word_role::capital);
+  add_case_words(list, a.small, word_role::small);
+  add_word(list, {a.code_point_word, 0, word_role::code_point, false});
+  add_word(list, {a.byte_word, 0, word_role::byte_value, false});
+  for (std::size_t d = 0; d < a.digits.size(); ++d) {
+    add_word(list, {a.digits[d].word, static_cast<char>('0' + d),
+                    word_role::character, false});
+  }
+  for (const name_entry& n : a.names) {
+    add_name_word(list, split_name(n.character, n.name));
+    for_each_other(n.also, [&list, &n](std::string_view other) {
+      add_name_word(list, split_name(n.character, other));
+    });
   }
   return list;
 }
 
-inline constexpr typed_word_list typed_words = make_typed_words();
-static_assert(typed_words.count <= 256, "a word's place fits in a byte");
-
-// The words of each first letter and length, by their place in
-// typed_words: at most four (close, comma, colon, caret).
+// The words of each first letter and length, by their place in the list:
+// at most four (close, comma, colon, caret).
 struct word_bucket {
   word_key keys[4];
   unsigned char places[4];
@@ -201,34 +178,103 @@ struct word_bucket {
 using word_buckets =
     std::array<std::array<word_bucket, max_typed_word + 1>, 26>;
 
-constexpr word_buckets make_word_buckets() {
-  word_buckets buckets{};
-  for (std::size_t i = 0; i < typed_words.count; ++i) {
-    const typed_word& w = typed_words.words[i];
+// An alphabet's words, the buckets they are found by, and its names as
+// character_names holds ICAO's.
+struct word_tables {
+  typed_word_list words;
+  word_buckets buckets;
+  character_name names[64];
+  std::size_t name_count;
+  // cppcheck-suppress unusedStructMember
+  char hyphen_letter;  // see hyphen_letter()
+};
+
+// What the lookup assumes: every word is a run of ASCII letters (a hyphen
+// inside allowed) of at most max_typed_word, a word's place fits in a
+// byte, and no bucket holds more than four.
+constexpr bool words_fit(const typed_word_list& list) {
+  if (list.count > 256) {
+    return false;
+  }
+  for (const typed_word& w : list) {
+    if (w.spelling.empty() || w.spelling.size() > max_typed_word ||
+        w.case_second.size() > max_typed_word ||
+        !is_ascii_letter(static_cast<unsigned char>(w.spelling[0]))) {
+      return false;
+    }
+    for (const char c : w.spelling) {
+      if (!is_ascii_letter(static_cast<unsigned char>(c)) && c != '-') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+constexpr word_tables make_word_tables(const alphabet& a) {
+  word_tables t{make_typed_words(a), {}, {}, 0, hyphen_letter(a)};
+  for (const name_entry& n : a.names) {
+    t.names[t.name_count++] = split_name(n.character, n.name);
+    for_each_other(n.also, [&t, &n](std::string_view other) {
+      t.names[t.name_count++] = split_name(n.character, other);
+    });
+  }
+  if (!words_fit(t.words)) {
+    return t;
+  }
+  for (std::size_t i = 0; i < t.words.count; ++i) {
+    const typed_word& w = t.words.words[i];
     word_bucket& b =
-        buckets[static_cast<std::size_t>(fold(w.spelling[0]) - 'a')]
-               [w.spelling.size()];
+        t.buckets[static_cast<std::size_t>(fold(w.spelling[0]) - 'a')]
+                 [w.spelling.size()];
     b.keys[b.count] = key_of(w.spelling);
     b.places[b.count++] = static_cast<unsigned char>(i);  // past four, no
                                                           // constant expression
   }
-  return buckets;
+  return t;
 }
 
-inline constexpr word_buckets typed_word_buckets = make_word_buckets();
+// The tables of each alphabet, by its place in alphabets::all.
+template <std::size_t index>
+inline constexpr word_tables alphabet_words =
+    make_word_tables(*alphabets::all[index]);
+
+template <std::size_t... index>
+constexpr std::array<const word_tables*, sizeof...(index)> tables_of_all(
+    std::index_sequence<index...> /*alphabets*/) {
+  return {&alphabet_words<index>...};
+}
+
+// The tables of an alphabet of alphabets::all, or for any other ICAO's.
+constexpr const word_tables& word_tables_of(const alphabet& a) {
+  constexpr auto all =
+      tables_of_all(std::make_index_sequence<std::size(alphabets::all)>());
+  const auto* const place =
+      std::find(std::begin(alphabets::all), std::end(alphabets::all), &a);
+  return place == std::end(alphabets::all)
+             ? *all[0]
+             : *all[static_cast<std::size_t>(place -
+                                             std::begin(alphabets::all))];
+}
+
+// The ICAO alphabet's.
+inline constexpr const word_tables& icao_words = alphabet_words<0>;
+inline constexpr const typed_word_list& typed_words = icao_words.words;
+static_assert(words_fit(typed_words));
 
 // The word that `found`, a run of letters, is, or nullptr.
-constexpr const typed_word* find_typed_word(std::string_view found) {
+constexpr const typed_word* find_typed_word(
+    std::string_view found, const word_tables& tables = icao_words) {
   if (found.empty() || found.size() > max_typed_word) {
     return nullptr;
   }
   const word_bucket& b =
-      typed_word_buckets[static_cast<std::size_t>(fold(found[0]) - 'a')]
-                        [found.size()];
+      tables.buckets[static_cast<std::size_t>(fold(found[0]) - 'a')]
+                    [found.size()];
   const word_key key = key_of(found);
   for (std::size_t i = 0; i < b.count; ++i) {
     if (b.keys[i] == key) {
-      return &typed_words.words[b.places[i]];
+      return &tables.words.words[b.places[i]];
     }
   }
   return nullptr;
@@ -236,9 +282,10 @@ constexpr const typed_word* find_typed_word(std::string_view found) {
 
 // The character that `first`, a word that begins a name of two, and
 // `second` name together, or 0 where they name none.
-constexpr char second_word_of(const typed_word& first,
-                              std::string_view second) {
-  for (const character_name& n : character_names) {
+constexpr char second_word_of(const typed_word& first, std::string_view second,
+                              const word_tables& tables = icao_words) {
+  for (std::size_t i = 0; i < tables.name_count; ++i) {
+    const character_name& n = tables.names[i];
     if (!n.second.empty() && same_word(first.spelling, n.first) &&
         same_word(second, n.second)) {
       return n.character;
@@ -261,32 +308,16 @@ constexpr char typed_word_value(const typed_word& w, char first,
   return small ? fold(w.stands_for) : w.stands_for;
 }
 
-// Every word, and every second word of a name or a case word, fits in a
-// word: the buckets, the held word and the word that waits assume it.
-constexpr bool words_fit() {
-  return std::all_of(std::begin(character_names), std::end(character_names),
-                     [](const character_name& n) {
-                       return n.first.size() <= max_typed_word &&
-                              n.second.size() <= max_typed_word;
-                     }) &&
-         std::all_of(typed_words.begin(), typed_words.end(),
-                     [](const typed_word& w) {
-                       return !w.spelling.empty() &&
-                              w.spelling.size() <= max_typed_word;
-                     }) &&
-         case_second_word.size() <= max_typed_word;
-}
-static_assert(words_fit());
-
 // The most hex digits after "unicode" (10FFFF) and after "byte" (FF).
 inline constexpr std::size_t max_code_point_digits = 6;
 inline constexpr std::size_t max_byte_digits = 2;
 
-// The place in typed_words of the first case word of `role` that takes no
-// "case" after it: what a case word of two waits as, once both are read.
-constexpr unsigned char whole_case_word_place(word_role role) {
-  for (std::size_t i = 0; i < typed_words.count; ++i) {
-    if (typed_words.words[i].role == role && !typed_words.words[i].takes_case) {
+// The place in the list of the first case word of `role` that begins no
+// case word of two: what a case word of two waits as, once both are read.
+constexpr unsigned char whole_case_word_place(
+    word_role role, const typed_word_list& list = typed_words) {
+  for (std::size_t i = 0; i < list.count; ++i) {
+    if (list.words[i].role == role && list.words[i].case_second.empty()) {
       return static_cast<unsigned char>(i);
     }
   }
@@ -294,15 +325,16 @@ constexpr unsigned char whole_case_word_place(word_role role) {
 }
 
 // The code word of an ASCII letter of either case: its first word in the
-// table.
-constexpr const typed_word& code_word_of(char letter) {
+// list.
+constexpr const typed_word& code_word_of(
+    char letter, const typed_word_list& list = typed_words) {
   const char upper = static_cast<char>(letter & 0x5F);
-  for (const typed_word& w : typed_words) {
+  for (const typed_word& w : list) {
     if (w.role == word_role::letter && w.stands_for == upper) {
       return w;
     }
   }
-  return typed_words.words[0];
+  return list.words[0];
 }
 
 }  // namespace radiospell

@@ -189,7 +189,7 @@ struct exact_decoder {
     if ((hyphens & after_letter) == 0) {
       return 0;
     }
-    return (hyphens & (bytes_in(window_start, 'x', 0x20) << 1)) << 1;
+    return (hyphens & (bytes_in(window_start, x_ray_letter, 0x20) << 1)) << 1;
   }
 
   // A window a word at a time: each word is checked whole against its row,

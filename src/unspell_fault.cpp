@@ -73,15 +73,15 @@ bool same_meaning(const typed_word& a, const typed_word& b) {
 // first of them in the table); nullptr where none is, or they differ. A
 // run cut short, longer than any word, gets none: nobody knows its end.
 // A lone letter was meant as its code word (T as Tango, not at).
-const typed_word* near_word(std::string_view found) {
+const typed_word* near_word(std::string_view found, const word_tables& words) {
   if (found.size() > max_typed_word) {
     return nullptr;
   }
   if (found.size() == 1) {
-    return &code_word_of(found[0]);
+    return &code_word_of(found[0], words.words);
   }
   const typed_word* near = nullptr;
-  for (const typed_word& w : typed_words) {
+  for (const typed_word& w : words.words) {
     if (!one_edit_apart(found, w.spelling)) {
       continue;
     }
@@ -118,18 +118,22 @@ int where(const unspell_fault& fault, char* text, std::size_t size) {
 }
 
 // The first name that the word found begins.
-const character_name& name_begun(std::string_view found) {
-  for (const character_name& n : character_names) {
+const character_name& name_begun(std::string_view found,
+                                 const word_tables& words) {
+  for (std::size_t i = 0; i < words.name_count; ++i) {
+    const character_name& n = words.names[i];
     if (!n.second.empty() && same_word(found, n.first)) {
       return n;
     }
   }
-  return character_names[0];
+  return words.names[0];
 }
 
 }  // namespace
 
-fault_description describe(const unspell_fault& fault) {
+fault_description describe(const unspell_fault& fault,
+                           const alphabet& alphabet) {
+  const word_tables& words = word_tables_of(alphabet);
   const std::size_t length = std::min(fault.found_length, max_found);
   const char letter = fault.found[0];
   const char* const tail = code_word_tail(letter);
@@ -152,7 +156,7 @@ fault_description describe(const unspell_fault& fault) {
       break;
     case fault_kind::unknown_word: {
       quote(fault.found, length, found);
-      const typed_word* near = near_word({fault.found, length});
+      const typed_word* near = near_word({fault.found, length}, words);
       if (near == nullptr) {
         static_cast<void>(
             std::snprintf(text, room, "%s is not a code word", found));
@@ -170,7 +174,7 @@ fault_description describe(const unspell_fault& fault) {
       break;
     case fault_kind::name_cut_short: {
       quote(fault.found, length, found);
-      const character_name& n = name_begun({fault.found, length});
+      const character_name& n = name_begun({fault.found, length}, words);
       static_cast<void>(std::snprintf(
           text, room,
           "%s is not followed by the rest of its name, as in \"%.*s %.*s\"",
@@ -178,14 +182,19 @@ fault_description describe(const unspell_fault& fault) {
           static_cast<int>(n.second.size()), n.second.data()));
       break;
     }
-    case fault_kind::hex_missing:
+    case fault_kind::hex_missing: {
       quote(fault.found, length, found);
+      const bool code_point =
+          same_word({fault.found, length}, alphabet.code_point_word);
+      const std::string_view word =
+          code_point ? alphabet.code_point_word : alphabet.byte_word;
       static_cast<void>(std::snprintf(
-          text, room, "%s is not followed by a blank and %s", found,
-          same_word({fault.found, length}, unicode_word)
-              ? "a code point in hex, as in \"unicode E9\""
-              : "a byte in hex, as in \"byte FF\""));
+          text, room, "%s is not followed by a blank and %s, as in \"%.*s %s\"",
+          found, code_point ? "a code point in hex" : "a byte in hex",
+          static_cast<int>(word.size()), word.data(),
+          code_point ? "E9" : "FF"));
       break;
+    }
     case fault_kind::not_a_code_point:
       quote(fault.found, length, found);
       static_cast<void>(std::snprintf(

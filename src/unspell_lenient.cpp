@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "output_check.hpp"
 #include "radiospell/unspell.hpp"
@@ -19,16 +23,45 @@ enum class byte_kind : unsigned char {
   lead,  // may begin a blank or a dash of more than one byte
 };
 
+// The sequences of more than one byte that count as blanks, or (between
+// two words) as a hyphen. The byte-order mark is a blank only at the start.
+struct sequence {
+  std::string_view bytes;
+  byte_kind kind;
+  bool only_at_start;
+};
+
+constexpr sequence sequences[] = {
+    {"\xC2\xA0", byte_kind::blank, false},          // no-break space
+    {"\xE2\x80\xAF", byte_kind::blank, false},      // narrow no-break space
+    {"\xE2\x80\x8B", byte_kind::blank, false},      // zero-width space
+    {"\xE2\x80\x93", byte_kind::separator, false},  // en dash
+    {"\xE2\x80\x94", byte_kind::separator, false},  // em dash
+    {"\xEF\xBB\xBF", byte_kind::blank, true},       // byte-order mark
+};
+
+// The longest of them, which a held start and a held separator fit.
+constexpr std::size_t longest_sequence() {
+  std::size_t longest = 0;
+  for (const sequence& s : sequences) {
+    longest = std::max(longest, s.bytes.size());
+  }
+  return longest;
+}
+
+// Each byte's kind; a lead byte is the first of a sequence.
 constexpr std::array<byte_kind, 256> make_kinds() {
   std::array<byte_kind, 256> table{};
   for (int c = 0; c < 256; ++c) {
     table[static_cast<std::size_t>(c)] =
-        is_ascii_letter(c)                    ? byte_kind::letter
-        : c == ' ' || c == '\t'               ? byte_kind::blank
-        : c == '-' || c == ','                ? byte_kind::separator
-        : c == '\n'                           ? byte_kind::line_end
-        : c == 0xC2 || c == 0xE2 || c == 0xEF ? byte_kind::lead
-                                              : byte_kind::other;
+        is_ascii_letter(c)      ? byte_kind::letter
+        : c == ' ' || c == '\t' ? byte_kind::blank
+        : c == '-' || c == ','  ? byte_kind::separator
+        : c == '\n'             ? byte_kind::line_end
+                                : byte_kind::other;
+  }
+  for (const sequence& s : sequences) {
+    table[static_cast<unsigned char>(s.bytes[0])] = byte_kind::lead;
   }
   return table;
 }
@@ -75,14 +108,15 @@ char* put_utf8(std::uint32_t value, char* out) {
   return out;
 }
 
-// The end of the run of letters that starts at `at`: a hyphen after a lone
-// x and the letters after it belong to it, for X-ray.
-const char* word_end_of(const char* at, const char* end) {
+// The end of the run of letters that starts at `at`: a hyphen after the
+// lone letter of X-ray (see hyphen_letter()) and the letters after it
+// belong to it.
+const char* word_end_of(const char* at, const char* end, char x_ray_letter) {
   const char* word_end = at + 1;
   while (word_end != end && is_letter(*word_end)) {
     ++word_end;
   }
-  if (word_end == at + 1 && fold(*at) == 'x' && word_end != end &&
+  if (word_end == at + 1 && fold(*at) == x_ray_letter && word_end != end &&
       *word_end == '-') {
     ++word_end;
     while (word_end != end && is_letter(*word_end)) {
@@ -91,23 +125,6 @@ const char* word_end_of(const char* at, const char* end) {
   }
   return word_end;
 }
-
-// The sequences of more than one byte that count as blanks, or (between
-// two words) as a hyphen. The byte-order mark is a blank only at the start.
-struct sequence {
-  std::string_view bytes;
-  byte_kind kind;
-  bool only_at_start;
-};
-
-constexpr sequence sequences[] = {
-    {"\xC2\xA0", byte_kind::blank, false},          // no-break space
-    {"\xE2\x80\xAF", byte_kind::blank, false},      // narrow no-break space
-    {"\xE2\x80\x8B", byte_kind::blank, false},      // zero-width space
-    {"\xE2\x80\x93", byte_kind::separator, false},  // en dash
-    {"\xE2\x80\x94", byte_kind::separator, false},  // em dash
-    {"\xEF\xBB\xBF", byte_kind::blank, true},       // byte-order mark
-};
 
 // Which of the sequences `bytes` begins with, or, where it holds only the
 // start of one, `partial`; nullptr where it begins none.
@@ -137,6 +154,7 @@ const sequence* sequence_at(std::string_view bytes, bool at_start,
 // one block to the next and is used at every byte is copied in at the
 // start and back at the end, so that the stores of the output, which may
 // alias anything, do not make it go through memory.
+template <std::size_t alphabet_index>
 class lenient_decoder {
  public:
   using after = lenient_state::after;
@@ -215,6 +233,21 @@ class lenient_decoder {
     }
   }
 
+  // Decodes a block and returns the output's length.
+  static std::size_t decode_block(lenient_state& state,
+                                  std::span<const char> in, char* out) {
+    lenient_decoder d{state, out, in.data()};
+    d.decode(in.data(), in.data() + in.size());
+    return static_cast<std::size_t>(d.save(in.size()) - out);
+  }
+
+  // Ends the stream and returns the output's length.
+  static std::size_t finish_stream(lenient_state& state, char* out) {
+    lenient_decoder d{state, out, nullptr};
+    d.finish();
+    return static_cast<std::size_t>(d.save(0) - out);
+  }
+
   // Puts back what lasts to the next block, which begins `consumed` bytes
   // on, and returns the end of the output.
   char* save(std::size_t consumed) {
@@ -290,7 +323,7 @@ class lenient_decoder {
   }
 
   [[nodiscard]] const typed_word* waiting_word() const {
-    return typed_words.begin() + state_.waiting_place_;
+    return words.words.begin() + state_.waiting_place_;
   }
 
   // What waited before the word waits on with it, until it is known
@@ -299,7 +332,7 @@ class lenient_decoder {
                      std::uint64_t word_offset) {
     waiting_ = what;
     state_.waiting_blanks_ = 0;
-    state_.waiting_place_ = static_cast<unsigned char>(w - typed_words.begin());
+    state_.waiting_place_ = static_cast<unsigned char>(w - words.words.begin());
     std::memcpy(state_.waiting_found_, found.data(), found.size());
     state_.waiting_length_ = found.size();
     state_.waiting_offset_ = word_offset;
@@ -331,7 +364,7 @@ class lenient_decoder {
   [[gnu::always_inline]] bool end_word(std::string_view found,
                                        std::uint64_t word_offset) {
     if (waiting_ == waiting::name) {
-      const char named = second_word_of(*waiting_word(), found);
+      const char named = second_word_of(*waiting_word(), found, words);
       if (named != 0) {
         waiting_ = waiting::none;
         drop_held();
@@ -342,7 +375,7 @@ class lenient_decoder {
         return false;
       }
     }
-    const typed_word* w = find_typed_word(found);
+    const typed_word* w = find_typed_word(found, words);
     if (w == nullptr) {
       return take_case_second_word(found, word_offset);
     }
@@ -374,10 +407,11 @@ class lenient_decoder {
   bool take_case_second_word(std::string_view found,
                              std::uint64_t word_offset) {
     if ((waiting_ == waiting::capital || waiting_ == waiting::small) &&
-        after_ == after::word && waiting_word()->takes_case &&
-        same_word(found, case_second_word)) {
+        after_ == after::word &&
+        same_word(found, waiting_word()->case_second)) {
       // "upper case" waits on as a case word that takes no "case".
-      state_.waiting_place_ = whole_case_word_place(waiting_word()->role);
+      state_.waiting_place_ =
+          whole_case_word_place(waiting_word()->role, words.words);
       return true;
     }
     fault_unknown(found, word_offset);
@@ -419,7 +453,7 @@ class lenient_decoder {
   // end after a fault or where the block ends inside the run, which is
   // then held.
   const char* take_word(const char* at, const char* end) {
-    const char* word_end = word_end_of(at, end);
+    const char* word_end = word_end_of(at, end, words.hyphen_letter);
     const auto length = static_cast<std::size_t>(word_end - at);
     if (length > max_typed_word) {
       fault_too_long({at, length}, offset_of(at));
@@ -447,8 +481,8 @@ class lenient_decoder {
                                                       const char* end) {
     for (; at != end; ++at) {
       const char c = *at;
-      const bool x_hyphen =
-          c == '-' && state_.word_length_ == 1 && fold(state_.word_[0]) == 'x';
+      const bool x_hyphen = c == '-' && state_.word_length_ == 1 &&
+                            fold(state_.word_[0]) == words.hyphen_letter;
       if (!is_letter(c) && !x_hyphen) {
         const std::size_t length = state_.word_length_;
         state_.word_length_ = 0;
@@ -540,7 +574,7 @@ class lenient_decoder {
 
   // Goes on with the start of a blank held while the hex is awaited.
   const char* finish_hex_partial(const char* at, const char* end) {
-    char joined[3];
+    char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
     const std::size_t taken =
         std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
@@ -616,7 +650,7 @@ class lenient_decoder {
 
   // Goes on with a sequence that the last block ended inside.
   const char* finish_partial(const char* at, const char* end) {
-    char joined[3];
+    char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
     const std::size_t taken =
         std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
@@ -719,13 +753,28 @@ class lenient_decoder {
     return true;
   }
 
+  static_assert(sizeof lenient_state::partial_ + 1 == longest_sequence() &&
+                    sizeof lenient_state::separator_ == longest_sequence(),
+                "a sequence's start and a separator fit where they are held");
   static_assert(sizeof lenient_state::hex_ > max_code_point_digits &&
                     max_code_point_digits >= max_byte_digits &&
                     sizeof lenient_state::hex_ <= sizeof unspell_fault::found,
                 "the hex held shows one digit too many, and fits a fault");
-  static_assert(
-      max_utf8_length <= lenient_capacity(0),
-      "a code point whose hex was held fits the room for what waited");
+  // What a block writes beyond a byte for each of its bytes is what waited
+  // from earlier blocks: blanks and a separator, and at most four bytes
+  // for a word or hex held over (a letter, a partial sequence copied, a
+  // code point's UTF-8).
+  static_assert(max_held_blanks + sizeof lenient_state::separator_ +
+                        std::max({std::size_t{1},
+                                  sizeof lenient_state::partial_,
+                                  max_utf8_length}) <=
+                    lenient_capacity(0),
+                "what waited fits the room for it");
+
+  // The alphabet's words: a constant, so that their tables' addresses are
+  // too.
+  static constexpr const word_tables& words = alphabet_words<alphabet_index>;
+  static_assert(words_fit(words.words), "the words fit the lookup");
 
   lenient_state& state_;
   char* out_;
@@ -739,6 +788,40 @@ class lenient_decoder {
   waiting waiting_;
 };
 
+lenient_state::lenient_state(const alphabet& alphabet) {
+  while (alphabets::all[alphabet_] != &alphabet) {
+    if (++alphabet_ == std::size(alphabets::all)) {
+      static_cast<void>(std::fprintf(
+          stderr, "lenient_state: the alphabet \"%.*s\" has no tables\n",
+          static_cast<int>(alphabet.id.size()), alphabet.id.data()));
+      std::abort();
+    }
+  }
+}
+
+namespace {
+
+// Decodes a block, or without one ends the stream, with the tables of the
+// state's alphabet.
+template <std::size_t... index>
+std::size_t decode_in(lenient_state& state, const std::span<const char>* in,
+                      char* out, std::index_sequence<index...> /*alphabets*/) {
+  std::size_t length = 0;
+  static_cast<void>(
+      ((&state.alphabet_used() == alphabets::all[index] &&
+        (length = in == nullptr
+                      ? lenient_decoder<index>::finish_stream(state, out)
+                      : lenient_decoder<index>::decode_block(state, *in, out),
+         true)) ||
+       ...));
+  return length;
+}
+
+constexpr auto every_alphabet =
+    std::make_index_sequence<std::size(alphabets::all)>();
+
+}  // namespace
+
 std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
                                   lenient_state& state) {
   check_output("unspell_lenient_block", out.size(),
@@ -746,9 +829,7 @@ std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
   if (state.fault) {
     return 0;
   }
-  lenient_decoder d{state, out.data(), in.data()};
-  d.decode(in.data(), in.data() + in.size());
-  return static_cast<std::size_t>(d.save(in.size()) - out.data());
+  return decode_in(state, &in, out.data(), every_alphabet);
 }
 
 std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
@@ -756,9 +837,7 @@ std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
   if (state.fault) {
     return 0;
   }
-  lenient_decoder d{state, out.data(), nullptr};
-  d.finish();
-  return static_cast<std::size_t>(d.save(0) - out.data());
+  return decode_in(state, nullptr, out.data(), every_alphabet);
 }
 
 }  // namespace radiospell

@@ -12,9 +12,9 @@ unspelled unspell(std::string_view spelled) {
   return result;
 }
 
-unspelled unspell_lenient(std::string_view typed) {
+unspelled unspell_lenient(std::string_view typed, const alphabet& alphabet) {
   unspelled result;
-  lenient_state state;
+  lenient_state state{alphabet};
   result.text.resize(lenient_capacity(typed.size()));
   std::size_t length = unspell_lenient_block(typed, result.text, state);
   length += unspell_lenient_finish(

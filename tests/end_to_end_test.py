@@ -629,6 +629,20 @@ class Decoding(unittest.TestCase):
                                        if message else b""))
                     self.assertEqual(result.returncode, 1 if message else 0)
 
+    def test_usage_cites_accepted_words(self):
+        # Each example in the usage's parentheses, and the hex forms it
+        # names, decode with -l.
+        usage = self.decode(b"", args=["--help"]).stdout.decode()
+        said = " ".join(usage.split())
+        examples = [e for group in re.findall(r"\(([^)]*)\)", said)
+                    for e in group.split(", ") if e != "..."]
+        examples += re.findall(r"unicode [0-9A-F]+|byte [0-9A-F]+", said)
+        self.assertGreater(len(examples), 3)
+        for example in examples:
+            with self.subTest(example):
+                result = run(example.encode(), program=DECODER, args=["-l"])
+                self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_typed_text_longer_than_a_block(self):
         words = b"Alpha bravo Niner x-ray Tree\n"
         typed = words * 10000 + b"Oskar"

@@ -7,6 +7,9 @@
 #endif
 
 #include <cstddef>
+#include <string_view>
+
+#include "radiospell/alphabet.hpp"
 
 namespace radiospell {
 
@@ -20,8 +23,42 @@ inline constexpr const char* code_word_tails[26] = {
     "ictor", "hiskey", "-ray",   "ankee", "ulu",
 };
 
-// The most bytes one input byte becomes: N, "ovember" and a space.
-inline constexpr std::size_t max_spelled_length = 9;
+// radiospell spells in the ICAO alphabet: each tail is its letter's word
+// without the letter, in lower case.
+constexpr bool tails_are_icao() {
+  const auto& letters = alphabets::icao.letters;
+  if (letters.size() != std::size(code_word_tails)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const std::string_view word = letters[i].word;
+    const std::string_view tail = code_word_tails[i];
+    if (letters[i].letters.size() != 1 ||
+        letters[i].letters[0] != static_cast<char>('A' + i) ||
+        word.size() != tail.size() + 1) {
+      return false;
+    }
+    for (std::size_t k = 0; k < tail.size(); ++k) {
+      const char c = word[k + 1];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c) != tail[k]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(tails_are_icao());
+
+// The most bytes one input byte becomes: the longest word (N, "ovember")
+// and a space.
+constexpr std::size_t longest_spelled() {
+  std::size_t longest = 0;
+  for (const letter_entry& l : alphabets::icao.letters) {
+    longest = l.word.size() + 1 > longest ? l.word.size() + 1 : longest;
+  }
+  return longest;
+}
+inline constexpr std::size_t max_spelled_length = longest_spelled();
 
 // ASCII letters only, by their two ranges: no locale or code page takes part.
 constexpr bool is_ascii_letter(int c) {

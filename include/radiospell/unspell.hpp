@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "radiospell/alphabet.hpp"
 #include "radiospell/code_words.hpp"
 
 namespace radiospell {
@@ -63,7 +64,10 @@ struct fault_description {
   char text[192];
 };
 
-fault_description describe(const unspell_fault& fault);
+// A fault of typed text is told, and its hint found, in the words of the
+// alphabet it was decoded in.
+fault_description describe(const unspell_fault& fault,
+                           const alphabet& alphabet = alphabets::icao);
 
 // What unspell_block carries from one block to the next.
 struct unspell_state {
@@ -121,30 +125,40 @@ unspelled unspell(std::string_view spelled);
 
 // Typed text: what a person wrote down after hearing it spelled, or
 // heard read out in its spoken form (radiospell/spoken.hpp). Words are runs
-// of ASCII letters (a hyphen after a lone x belongs to the word, for
-// X-ray), compared without regard to case: the code words, the spellings
-// Alfa, Juliett, Xray and Whisky, the words for the digits, the names of
-// the characters (some of two words, such as "question mark"), and the
-// case words capital, cap, upper, uppercase, upper case, small, lower,
-// lowercase and lower case (the two words of the last ones with blanks
-// between), which say the case of the letter's word that must follow. A
+// of ASCII letters (with the hyphen of X-ray: see hyphen_letter()),
+// compared without regard to case: the words of the alphabet's letters and
+// digits and the others people use for them, its case words, which say
+// the case of the letter's word that must follow (a case word of two with
+// blanks between its words), and the names of the characters (some of two
+// words, such as "question mark"), all in radiospell/alphabet.hpp. A
 // letter's word becomes the letter, in the case its case word says, or
 // else uppercase where the word begins with a capital; any other word
 // becomes its character. "unicode", blanks and 1 to 6 hex digits in any
 // case ("unicode E9") become the UTF-8 of that code point, which is at
 // most 10FFFF and no surrogate; "byte", blanks and 1 or 2 hex digits
 // ("byte FF") become that byte; the hex ends at the first byte that is no
-// ASCII letter or digit. Between two words, blanks with at most one comma or
-// hyphen among them are a separator and are dropped; blanks that touch a word
-// are dropped too. Blanks are spaces, tabs, no-break spaces (U+00A0,
-// U+202F), zero-width spaces (U+200B) and a byte-order mark at the start;
-// between two words, an en or em dash (U+2013, U+2014) is a hyphen. Every
-// other byte is copied. Any other run of letters is a fault, and so is a
-// case word without a letter's word after it, the first word of a name
-// without the rest, and unicode or byte without their hex.
+// ASCII letter or digit. Between two words, blanks with at most one comma
+// or hyphen among them are a separator and are dropped; blanks that touch
+// a word are dropped too. Blanks are spaces, tabs, no-break spaces
+// (U+00A0, U+202F), zero-width spaces (U+200B) and a byte-order mark at
+// the start; between two words, an en or em dash (U+2013, U+2014) is a
+// hyphen. Every other byte is copied. Any other run of letters is a
+// fault, and so is a case word without a letter's word after it, the
+// first word of a name without the rest, and unicode or byte without
+// their hex.
 
-// The longest word accepted: exclamation and parenthesis.
-inline constexpr std::size_t max_typed_word = 11;
+// The longest word accepted in any alphabet (exclamation and parenthesis
+// in ICAO's), which the decoder's buffers and a fault's found bytes hold.
+constexpr std::size_t longest_typed_word() {
+  std::size_t longest = 0;
+  for (const alphabet* a : alphabets::all) {
+    longest = longest_word(*a) > longest ? longest_word(*a) : longest;
+  }
+  return longest;
+}
+inline constexpr std::size_t max_typed_word = longest_typed_word();
+static_assert(max_typed_word + 1 <= sizeof unspell_fault::found,
+              "a fault quotes one letter more than the longest word");
 
 // Blanks after something that is not a word wait to see whether a word
 // follows, and so do blanks after a comma or a hyphen after a word; past
@@ -152,19 +166,33 @@ inline constexpr std::size_t max_typed_word = 11;
 // waits stays bounded.
 inline constexpr std::size_t max_held_blanks = 64;
 
+template <std::size_t alphabet_index>
 class lenient_decoder;
 
 // What unspell_lenient_block carries from one block to the next: a plain
-// value, made as lenient_state{} and kept where the caller likes, whose
-// insides are the decoder's own. Only its fault is for the caller.
+// value, made as lenient_state{} for the ICAO alphabet's words or as
+// lenient_state{alphabet} for another of alphabets::all, and kept where
+// the caller likes, whose insides are the decoder's own. Only its fault
+// and its alphabet are for the caller.
 class lenient_state {
  public:
+  lenient_state() = default;
+  // Ends the program with a message on standard error (std::abort) where
+  // `alphabet` is none of alphabets::all, whose words alone have tables.
+  explicit lenient_state(const alphabet& alphabet);
+
+  [[nodiscard]] const alphabet& alphabet_used() const {
+    return *alphabets::all[alphabet_];
+  }
+
   // Set once typed text is found that decodes to nothing; from then on
   // nothing more is decoded.
   std::optional<unspell_fault> fault;
 
  private:
+  template <std::size_t alphabet_index>
   friend class lenient_decoder;
+  std::size_t alphabet_ = 0;  // its place in alphabets::all
   // What the bytes so far leave the blanks and the separator that follow.
   enum class after : unsigned char {
     other,        // a byte that is no word, or the start: blanks wait
@@ -237,8 +265,10 @@ std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
 std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out);
 
 // A whole typed text decoded: everything up to the first fault, and the
-// fault, if any.
-unspelled unspell_lenient(std::string_view typed);
+// fault, if any. A fault of another alphabet than ICAO's is described in
+// that alphabet's words: describe(fault, alphabet).
+unspelled unspell_lenient(std::string_view typed,
+                          const alphabet& alphabet = alphabets::icao);
 
 }  // namespace radiospell
 
