@@ -23,9 +23,10 @@ fs.mkdirSync(output, { recursive: true });
 // The bounds a run fails on. No main-thread task over 200 ms, as a person
 // notices a freeze; a keystroke is meant to be drawn within 16 ms at the
 // median and 33 ms at the 95th percentile, which is printed, and fails at
-// twice that, which no page that meets it comes near on a busy machine.
+// three times that: with the whole browser pinned to one core, as for
+// figures that compare, a keystroke takes about two frames.
 const longestTask = 200;
-const keystroke = { median: 16, p95: 33, slack: 2 };
+const keystroke = { median: 16, p95: 33, slack: 3 };
 
 const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
 const textOf = (size) => words.repeat(Math.ceil(size / words.length)).slice(0, size);
@@ -70,9 +71,10 @@ async function timed(page, act, ready, arg) {
 }
 
 const figures = [];
-function report(what, { ready, longest }) {
-  figures.push({ what, ready, longest });
-  console.log(`${what}: ready in ${ready.toFixed(0)} ms, longest task ${longest.toFixed(0)} ms`);
+function report(what, { ready, longest }, floor = 0) {
+  figures.push({ what, ready, longest, floor });
+  console.log(`${what}: ready in ${ready.toFixed(0)} ms, longest task ${longest.toFixed(0)} ms` +
+    `${floor > 0 ? ` (the browser's own write of as many bytes: ${floor.toFixed(0)} ms)` : ""}`);
 }
 
 const spelledAre = (n) => document.body.dataset.spelled === String(n);
@@ -81,6 +83,21 @@ const statusSays = ([id, start]) =>
   document.getElementById(id).textContent.startsWith(start);
 const drawn = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
   .then(() => true);
+
+// The longest task of the browser's own clipboard write of n bytes of
+// text, with nothing of the page's: what no page can go below.
+const clipboardFloor = (page, n) => page.evaluate(async (size) => {
+  const blob = new Blob([new Uint8Array(size).fill(0x61)], { type: "text/plain" });
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const tasks = [];
+  const observer = new PerformanceObserver((list) =>
+    tasks.push(...list.getEntries().map((entry) => entry.duration)));
+  observer.observe({ type: "longtask" });
+  await navigator.clipboard.write([new ClipboardItem({ "text/plain": blob })]);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  observer.disconnect();
+  return Math.max(0, ...tasks);
+}, n);
 
 // Writes the text to the clipboard, as another program would have.
 const putOnClipboard = (page, expression) => page.evaluate(
@@ -177,14 +194,20 @@ async function checkTenMegabytes(page) {
         () => page.setChecked(`#${id}`, on), drawn));
     }
   }
+  const spelledFloor = await clipboardFloor(page, spelledSize);
   report("10 MB: its spelled text copied", await timed(page,
-    () => page.click("#copy-spelled"), statusSays, ["spelled-status", "Spelled text copied"]));
+    () => page.click("#copy-spelled"), statusSays, ["spelled-status", "Spelled text copied"]),
+  spelledFloor);
   await check("10 MB: the spelled text copied whole", async () => {
     assert.equal(await page.evaluate(async () =>
       (await navigator.clipboard.readText()) === window.longSpelled), true);
   });
-  report("10 MB: what to say copied", await timed(page,
-    () => page.click("#copy-spoken"), statusSays, ["spoken-status", "What to say copied"]));
+  const spokenSize = await page.evaluate(async () => new Blob(await (await window.radiospell)
+    .spokenParts([new TextEncoder().encode(window.longText)], async () => false)).size);
+  const spokenFloor = await clipboardFloor(page, spokenSize);
+  report(`10 MB: what to say (${(spokenSize / 1e6).toFixed(0)} MB) copied`, await timed(page,
+    () => page.click("#copy-spoken"), statusSays, ["spoken-status", "What to say copied"]),
+  spokenFloor);
   await check("10 MB: what to say copied whole", async () => {
     assert.equal(await page.evaluate(async () => {
       const api = await window.radiospell;
@@ -294,6 +317,9 @@ async function checkFiftyMegabytes(browser, base) {
     ["#copy-spoken", "spoken-status", "What to say copied"],
     ["#decode-this", "decoded-status", ""],
   ]) {
+    await page.evaluate(() => {
+      document.body.dataset.decoded = "";
+    });
     const result = await timed(page, () => page.click(button), ([id, start]) => {
       const said = document.getElementById(id).textContent;
       return (start !== "" && said.startsWith(start)) || said.includes("stopped") ||
@@ -322,9 +348,14 @@ try {
   await context.close();
   await checkPasteUngranted(browser, servedBase);
   await checkFiftyMegabytes(browser, servedBase);
-  await check(`no main-thread task over ${longestTask} ms`, () => {
-    const over = figures.filter(({ what, longest }) =>
-      longest > longestTask && !what.startsWith("50 MB") && !what.includes("not granted"));
+  // A copy takes one task of the browser's own, as long as its size asks:
+  // there the bound is that task, with room to spare, and no more. So does
+  // a paste the page may not read itself (the paste event's getData), and
+  // 50 MB asks for both: those are reported, not bounded.
+  await check(`no main-thread task over ${longestTask} ms, or over the browser's own`, () => {
+    const over = figures.filter(({ what, longest, floor }) =>
+      longest > Math.max(longestTask, 1.5 * floor) && !what.startsWith("50 MB") &&
+      !what.includes("not granted"));
     assert.deepEqual(over.map(({ what, longest }) => `${what}: ${longest.toFixed(0)} ms`), []);
   });
 } finally {
