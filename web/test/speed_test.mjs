@@ -338,12 +338,57 @@ async function checkFiftyMegabytes(browser, base) {
   await context.close();
 }
 
+// Best of five, in the page: the core on 10 MB, buffers included, and what
+// a keystroke asks of it with 10,000 characters.
+async function timeIt(page) {
+  const times = await page.evaluate(async () => {
+    const api = await window.radiospell;
+    const size = 10 * 1000 * 1000;
+    const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
+    const text = words.repeat(Math.ceil(size / words.length)).slice(0, size);
+    const bytes = new TextEncoder().encode(text);
+    const best = (fn) => {
+      let fastest = Infinity;
+      for (let i = 0; i < 5; ++i) {
+        const start = performance.now();
+        fn();
+        fastest = Math.min(fastest, performance.now() - start);
+      }
+      return fastest;
+    };
+    const spelled = api.spellBytes(bytes);
+    return {
+      spellCore: best(() => api.spellBytes(bytes)),
+      decodeCore: best(() => api.decodeBytes(spelled, false)),
+      // A hundred respellings, as the timer's resolution may be coarse.
+      keystroke10k: best(() => {
+        for (let i = 0; i < 100; ++i) {
+          api.spell(text.slice(i, i + 10000));
+        }
+      }) / 100,
+      lengths10k: best(() => {
+        for (let i = 0; i < 100; ++i) {
+          api.characterLengths(bytes.subarray(i, i + 10000));
+        }
+      }) / 100,
+      spelledBytes: spelled.length,
+    };
+  });
+  const rate = (ms) => `${(10 / (ms / 1000)).toFixed(0)} MB/s`;
+  console.log(`10 MB, best of 5: spell core ${times.spellCore.toFixed(1)} ms ` +
+    `(${rate(times.spellCore)}), decode core ${times.decodeCore.toFixed(1)} ms ` +
+    `on ${(times.spelledBytes / 1e6).toFixed(1)} MB; the core's respelling of ` +
+    `10 kB, without the page's drawing: ${times.keystroke10k.toFixed(3)} ms, and its ` +
+    `parting into characters for the reading view: ${times.lengths10k.toFixed(3)} ms`);
+}
+
 const { browser, servedBase, close } = await openBrowser(site, process.env);
 try {
   const { context, page, errors } = await openPage(browser, servedBase,
     ["clipboard-read", "clipboard-write"]);
   await checkKeystrokes(page);
   await checkTenMegabytes(page);
+  await timeIt(page);
   await check("served: no error on the way", () => assert.deepEqual(errors, []));
   await context.close();
   await checkPasteUngranted(browser, servedBase);
