@@ -134,6 +134,33 @@ async function checkFiles(browser, base, label) {
   await context.close();
 }
 
+// A real Ctrl+V, where the page may read the clipboard: a short text goes
+// into the box as typed, and a text with a CR is held with its CR.
+async function checkRealPaste(browser, base) {
+  const context = await browser.newContext({ acceptDownloads: true });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: base });
+  const page = await context.newPage();
+  await page.goto(new URL("index.html", base).href);
+  await page.evaluate(() => window.radiospell);
+  const cases = [
+    // on the clipboard, in the box, saved as the spelled text
+    ["Hi 2", "Hi 2", bytes("Hotel india  2")],
+    ["a\r\nb", "a\nb", bytes("alpha \r\nbravo ")],
+  ];
+  for (const [copied, shown, spelled] of cases) {
+    await check(`served: ${JSON.stringify(copied)} pasted with Ctrl+V`, async () => {
+      await page.click("#clear");
+      await page.evaluate((text) => navigator.clipboard.writeText(text), copied);
+      await page.focus("#text");
+      await page.keyboard.press("Control+V");
+      await page.waitForFunction(spelledAre, Buffer.from(copied).length);
+      assert.equal(await page.inputValue("#text"), shown);
+      assert.deepEqual(await saved(page, "#save-spelled"), spelled);
+    });
+  }
+  await context.close();
+}
+
 // A module whose memory runs out past 1 MB: the page says so beside what
 // was asked for, and goes on working.
 async function checkShortOfMemory(browser, base) {
@@ -172,6 +199,7 @@ const { browser, fileBase, servedBase, close } = await openBrowser(site, process
 try {
   await checkFiles(browser, fileBase, "file");
   await checkFiles(browser, servedBase, "served");
+  await checkRealPaste(browser, servedBase);
   await checkShortOfMemory(browser, servedBase);
 } finally {
   await close();
