@@ -55,7 +55,8 @@
   // The module's memory would not grow to what an action needs.
   class ShortOfMemory extends Error {
     constructor(bytes) {
-      super(`this browser gave the page no room for ${(bytes / 1e6).toFixed(0)} MB more`);
+      super("this browser gave the page no room for " +
+        `${bytes < 1e6 ? `${bytes} bytes` : `${(bytes / 1e6).toFixed(0)} MB`} more`);
     }
   }
 
