@@ -11,7 +11,7 @@ if(EMSCRIPTEN)
   return()
 endif()
 
-set(programs radiospell unradiospell)
+set(programs radiospell unradiospell radiosay)
 if(WIN32)
   # The Windows archive holds the programs and the documents side by side,
   # the documents with the line ends a Windows editor expects.

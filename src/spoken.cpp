@@ -68,14 +68,16 @@ spoken_character speak_first(std::string_view text) {
   }
   char32_t code_point = byte;
   std::size_t length = byte < 0x80 ? 1 : utf8_length(text, code_point);
-  char word[32];
+  char word[16];
   if (length == 0) {
     length = 1;
-    static_cast<void>(
-        std::snprintf(word, sizeof word, "byte 0x%02X not spelled", byte));
+    static_cast<void>(std::snprintf(word, sizeof word, "%.*s %02X",
+                                    static_cast<int>(byte_word.size()),
+                                    byte_word.data(), byte));
   } else {
-    static_cast<void>(std::snprintf(word, sizeof word, "U+%04X not spelled",
-                                    static_cast<unsigned>(code_point)));
+    static_cast<void>(std::snprintf(
+        word, sizeof word, "%.*s %X", static_cast<int>(unicode_word.size()),
+        unicode_word.data(), static_cast<unsigned>(code_point)));
   }
   return {text.substr(0, length), {}, word};
 }

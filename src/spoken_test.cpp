@@ -33,16 +33,27 @@ TEST(spoken_characters, says_each_character) {
       {"&-.@!'",
        "&||ampersand;-||dash;.||dot;@||at;!||exclamation mark;"
        "'||apostrophe;"},
-      // Outside printable ASCII: said to be unspelled, the character kept.
-      {"\xC3\xA9\xE2\x82\xAC",
-       "\xC3\xA9||U+00E9 not spelled;\xE2\x82\xAC||U+20AC not spelled;"},
-      {"\x07\x7F", "\x07||U+0007 not spelled;\x7F||U+007F not spelled;"},
-      {"\xFF\xC3", "\xFF||byte 0xFF not spelled;\xC3||byte 0xC3 not spelled;"},
+      // Outside printable ASCII: the code point in upper-case hex without
+      // leading zeros, or a byte that is no UTF-8 in two digits.
+      {"\xC3\xA9\xE2\x82\xAC\xC2\xA0",
+       "\xC3\xA9||unicode E9;\xE2\x82\xAC||unicode 20AC;\xC2\xA0||unicode A0;"},
+      {"\x07\x7F\x00\x1F"s,
+       "\x07||unicode 7;\x7F||unicode 7F;\x00||unicode 0;\x1F||unicode 1F;"s},
+      {"\xFF\xC3", "\xFF||byte FF;\xC3||byte C3;"},
+      // Overlong forms, surrogates and lone continuation bytes are no UTF-8.
       {"\xC0\xAF\xED\xA0\x80"s,
-       "\xC0||byte 0xC0 not spelled;\xAF||byte 0xAF not spelled;"
-       "\xED||byte 0xED not spelled;\xA0||byte 0xA0 not spelled;"
-       "\x80||byte 0x80 not spelled;"},
-      {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91||U+1F511 not spelled;"},
+       "\xC0||byte C0;\xAF||byte AF;\xED||byte ED;\xA0||byte A0;\x80||byte "
+       "80;"},
+      {"\xE0\x9F\xBF\xF0\x8F\xBF\xBF\xF4\x90\x80\x80",
+       "\xE0||byte E0;\x9F||byte 9F;\xBF||byte BF;\xF0||byte F0;\x8F||byte 8F;"
+       "\xBF||byte BF;\xBF||byte BF;\xF4||byte F4;\x90||byte 90;\x80||byte 80;"
+       "\x80||byte 80;"},
+      {"\xF0\x9F\x94\x91", "\xF0\x9F\x94\x91||unicode 1F511;"},
+      {"\xF4\x8F\xBF\xBF\xEF\xBF\xBF\xE0\xA0\x80\xF0\x90\x80\x80",
+       "\xF4\x8F\xBF\xBF||unicode 10FFFF;\xEF\xBF\xBF||unicode FFFF;"
+       "\xE0\xA0\x80||unicode 800;\xF0\x90\x80\x80||unicode 10000;"},
+      // Cut short by the end of the text.
+      {"\xE2\x82", "\xE2||byte E2;\x82||byte 82;"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(entries_of(c.text), c.entries) << c.text;
@@ -53,7 +64,7 @@ TEST(spoken_characters, names_every_printable_character) {
   for (char c = 0x20; c < 0x7F; ++c) {
     const auto spoken = spoken_characters(std::string(1, c));
     ASSERT_EQ(spoken.size(), 1U);
-    EXPECT_EQ(spoken[0].word.find("not spelled"), std::string::npos) << c;
+    EXPECT_EQ(spoken[0].word.find("unicode"), std::string::npos) << c;
   }
 }
 
@@ -63,7 +74,7 @@ TEST(spoken_line, joins_the_entries_with_commas) {
             "Fower, small delta, small oscar, small romeo, ampersand, Tree, "
             "space, small x-ray");
   EXPECT_EQ(spoken_line(""), "");
-  EXPECT_EQ(spoken_line("?\xC3\xA9"), "question mark, U+00E9 not spelled");
+  EXPECT_EQ(spoken_line("?\xC3\xA9\xFF"), "question mark, unicode E9, byte FF");
 }
 
 }  // namespace

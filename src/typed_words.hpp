@@ -23,6 +23,8 @@ enum class word_role : unsigned char {
   capital,     // the letter's word after it is a capital
   small,       // the letter's word after it is small
   name_start,  // the first word of a name of two, nothing alone
+  code_point,  // a code point in hex follows, for the character
+  byte_value,  // a byte in hex follows, for the byte
 };
 
 struct typed_word {
@@ -30,7 +32,12 @@ struct typed_word {
   char stands_for;            // an uppercase letter, a digit or a character
   word_role role;
   bool begins_name;  // also the first word of a name of two (at, at sign)
+  // A case word that "case" may follow, as in "upper case".
+  bool takes_case = false;
 };
+
+// The second word of the case words of two, "upper case" and "lower case".
+inline constexpr std::string_view case_second_word = "case";
 
 // The words that are not names of characters.
 inline constexpr typed_word plain_words[] = {
@@ -86,11 +93,15 @@ inline constexpr typed_word plain_words[] = {
     {"Novenine", '9', word_role::character, false},
     // The case of the letter's word that follows.
     {capital_word, 0, word_role::capital, false},
-    {"upper", 0, word_role::capital, false},
+    {"cap", 0, word_role::capital, false},
+    {"upper", 0, word_role::capital, false, true},
     {"uppercase", 0, word_role::capital, false},
     {small_word, 0, word_role::small, false},
-    {"lower", 0, word_role::small, false},
+    {"lower", 0, word_role::small, false, true},
     {"lowercase", 0, word_role::small, false},
+    // A character or a byte said by its value in hex.
+    {unicode_word, 0, word_role::code_point, false},
+    {byte_word, 0, word_role::byte_value, false},
 };
 
 constexpr char fold(char c) {
@@ -250,15 +261,49 @@ constexpr char typed_word_value(const typed_word& w, char first,
   return small ? fold(w.stands_for) : w.stands_for;
 }
 
-// Every name's words fit in a word.
-constexpr bool names_fit() {
+// Every word, and every second word of a name or a case word, fits in a
+// word: the buckets, the held word and the word that waits assume it.
+constexpr bool words_fit() {
   return std::all_of(std::begin(character_names), std::end(character_names),
                      [](const character_name& n) {
                        return n.first.size() <= max_typed_word &&
                               n.second.size() <= max_typed_word;
-                     });
+                     }) &&
+         std::all_of(typed_words.begin(), typed_words.end(),
+                     [](const typed_word& w) {
+                       return !w.spelling.empty() &&
+                              w.spelling.size() <= max_typed_word;
+                     }) &&
+         case_second_word.size() <= max_typed_word;
 }
-static_assert(names_fit());
+static_assert(words_fit());
+
+// The most hex digits after "unicode" (10FFFF) and after "byte" (FF).
+inline constexpr std::size_t max_code_point_digits = 6;
+inline constexpr std::size_t max_byte_digits = 2;
+
+// The place in typed_words of the first case word of `role` that takes no
+// "case" after it: what a case word of two waits as, once both are read.
+constexpr unsigned char whole_case_word_place(word_role role) {
+  for (std::size_t i = 0; i < typed_words.count; ++i) {
+    if (typed_words.words[i].role == role && !typed_words.words[i].takes_case) {
+      return static_cast<unsigned char>(i);
+    }
+  }
+  return 0;
+}
+
+// The code word of an ASCII letter of either case: its first word in the
+// table.
+constexpr const typed_word& code_word_of(char letter) {
+  const char upper = static_cast<char>(letter & 0x5F);
+  for (const typed_word& w : typed_words) {
+    if (w.role == word_role::letter && w.stands_for == upper) {
+      return w;
+    }
+  }
+  return typed_words.words[0];
+}
 
 }  // namespace radiospell
 

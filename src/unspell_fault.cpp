@@ -72,13 +72,13 @@ bool same_meaning(const typed_word& a, const typed_word& b) {
 // A word one edit from `found`, where every such word means the same (the
 // first of them in the table); nullptr where none is, or they differ. A
 // run cut short, longer than any word, gets none: nobody knows its end.
-// A lone x was meant as X-ray.
+// A lone letter was meant as its code word (T as Tango, not at).
 const typed_word* near_word(std::string_view found) {
   if (found.size() > max_typed_word) {
     return nullptr;
   }
-  if (found.size() == 1 && fold(found[0]) == 'x') {
-    return find_typed_word({"X-ray", 5});
+  if (found.size() == 1) {
+    return &code_word_of(found[0]);
   }
   const typed_word* near = nullptr;
   for (const typed_word& w : typed_words) {
@@ -174,6 +174,27 @@ fault_description describe(const unspell_fault& fault) {
           static_cast<int>(n.second.size()), n.second.data()));
       break;
     }
+    case fault_kind::hex_missing:
+      quote(fault.found, length, found);
+      static_cast<void>(std::snprintf(
+          text, room, "%s is not followed by a blank and %s", found,
+          same_word({fault.found, length}, unicode_word)
+              ? "a code point in hex, as in \"unicode E9\""
+              : "a byte in hex, as in \"byte FF\""));
+      break;
+    case fault_kind::not_a_code_point:
+      quote(fault.found, length, found);
+      static_cast<void>(std::snprintf(
+          text, room,
+          "%s is not a code point in hex: 1 to 6 digits, at most 10FFFF, "
+          "and not D800 to DFFF",
+          found));
+      break;
+    case fault_kind::not_a_byte:
+      quote(fault.found, length, found);
+      static_cast<void>(std::snprintf(
+          text, room, "%s is not a byte in hex: 1 or 2 digits", found));
+      break;
     case fault_kind::not_a_code_word:
     case fault_kind::ends_inside_word:
       quote(fault.found, length, found);

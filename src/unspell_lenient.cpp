@@ -39,6 +39,42 @@ bool is_letter(char c) {
   return kinds[static_cast<unsigned char>(c)] == byte_kind::letter;
 }
 
+// The value of a hex digit of either case, or -1.
+constexpr int hex_digit(char c) {
+  return c >= '0' && c <= '9'   ? c - '0'
+         : c >= 'A' && c <= 'F' ? c - 'A' + 10
+         : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                : -1;
+}
+
+// The most bytes a code point takes in UTF-8, which is also what the
+// shortest form that says one, "unicode" and a blank and a digit, far
+// exceeds: the decoded text is never longer than what was typed.
+constexpr std::size_t max_utf8_length = 4;
+static_assert(max_utf8_length < sizeof "unicode 1" - 1);
+
+// Writes the UTF-8 of a code point, at most 10FFFF and no surrogate, at
+// `out` and returns the end.
+char* put_utf8(std::uint32_t value, char* out) {
+  const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
+  if (value < 0x80) {
+    *out++ = byte(value);
+  } else if (value < 0x800) {
+    *out++ = byte(0xC0 | (value >> 6));
+    *out++ = byte(0x80 | (value & 0x3F));
+  } else if (value < 0x10000) {
+    *out++ = byte(0xE0 | (value >> 12));
+    *out++ = byte(0x80 | ((value >> 6) & 0x3F));
+    *out++ = byte(0x80 | (value & 0x3F));
+  } else {
+    *out++ = byte(0xF0 | (value >> 18));
+    *out++ = byte(0x80 | ((value >> 12) & 0x3F));
+    *out++ = byte(0x80 | ((value >> 6) & 0x3F));
+    *out++ = byte(0x80 | (value & 0x3F));
+  }
+  return out;
+}
+
 // The end of the run of letters that starts at `at`: a hyphen after a lone
 // x and the letters after it belong to it, for X-ray.
 const char* word_end_of(const char* at, const char* end) {
@@ -128,7 +164,9 @@ class lenient_decoder {
       // An empty block, whose pointer may be null: nothing to go on with.
       return;
     }
-    if (state_.partial_length_ != 0) {
+    if (waiting_ >= waiting::code_point) [[unlikely]] {
+      at = take_hex(at, end);
+    } else if (state_.partial_length_ != 0) {
       at = finish_partial(at, end);
     } else if (state_.word_length_ != 0) {
       at = finish_held_word(at, end);
@@ -161,6 +199,9 @@ class lenient_decoder {
   // that waits for another stands alone, and what waited for a word is
   // kept.
   void finish() {
+    if (state_.hex_length_ != 0 && !end_hex()) {
+      return;
+    }
     const std::size_t length = state_.word_length_;
     state_.word_length_ = 0;
     if (length != 0 && !end_word({state_.word_, length}, state_.word_offset_)) {
@@ -277,8 +318,9 @@ class lenient_decoder {
       emit(first->stands_for);
       return true;
     }
-    fault_waiting(waiting_ == waiting::name ? fault_kind::name_cut_short
-                                            : fault_kind::case_alone);
+    fault_waiting(waiting_ == waiting::name         ? fault_kind::name_cut_short
+                  : waiting_ >= waiting::code_point ? fault_kind::hex_missing
+                                                    : fault_kind::case_alone);
     return false;
   }
 
@@ -299,8 +341,7 @@ class lenient_decoder {
     }
     const typed_word* w = find_typed_word(found);
     if (w == nullptr) {
-      fault_unknown(found, word_offset);
-      return false;
+      return take_case_second_word(found, word_offset);
     }
     // What waited between this word and the one before was a separator.
     drop_held();
@@ -320,16 +361,46 @@ class lenient_decoder {
       waiting_ = waiting::none;
       return true;
     }
-    if (w->begins_name) {
-      wait_for_next(waiting::name, w, found, word_offset);
-    } else if (w->role == word_role::capital || w->role == word_role::small) {
-      wait_for_next(
-          w->role == word_role::capital ? waiting::capital : waiting::small, w,
-          found, word_offset);
-    } else {
-      emit(typed_word_value(*w, found[0]));
-    }
+    // A word that means nothing alone, or that may begin a name.
+    wait_for_next(waiting_after(*w), w, found, word_offset);
     return true;
+  }
+
+  // A run of letters that is no word: "case" after upper or lower, with
+  // nothing but blanks between, or else a fault.
+  bool take_case_second_word(std::string_view found,
+                             std::uint64_t word_offset) {
+    if ((waiting_ == waiting::capital || waiting_ == waiting::small) &&
+        separator_length_ == 0 && waiting_word()->takes_case &&
+        same_word(found, case_second_word)) {
+      // "upper case" waits on as a case word that takes no "case".
+      state_.waiting_place_ = whole_case_word_place(waiting_word()->role);
+      return true;
+    }
+    fault_unknown(found, word_offset);
+    return false;
+  }
+
+  // What a word that means nothing alone, or begins a name, waits for.
+  static waiting waiting_after(const typed_word& w) {
+    if (w.begins_name) {
+      return waiting::name;
+    }
+    switch (w.role) {
+      case word_role::capital:
+        return waiting::capital;
+      case word_role::small:
+        return waiting::small;
+      case word_role::code_point:
+        return waiting::code_point;
+      case word_role::byte_value:
+        return waiting::byte;
+      case word_role::letter:
+      case word_role::character:
+      case word_role::name_start:
+        break;
+    }
+    return waiting::name;
   }
 
   // A run longer than any word: a name's first word before it stands
@@ -361,7 +432,10 @@ class lenient_decoder {
       state_.word_offset_ = offset_of(at);
       return end;
     }
-    return end_word({at, length}, offset_of(at)) ? word_end : end;
+    if (!end_word({at, length}, offset_of(at))) {
+      return end;
+    }
+    return waiting_ >= waiting::code_point ? take_hex(word_end, end) : word_end;
   }
 
   // Goes on with a word that the last block ended inside, a byte at a time;
@@ -375,7 +449,10 @@ class lenient_decoder {
       if (!is_letter(c) && !x_hyphen) {
         const std::size_t length = state_.word_length_;
         state_.word_length_ = 0;
-        return end_word({state_.word_, length}, state_.word_offset_) ? at : end;
+        if (!end_word({state_.word_, length}, state_.word_offset_)) {
+          return end;
+        }
+        return waiting_ >= waiting::code_point ? take_hex(at, end) : at;
       }
       if (state_.word_length_ == max_typed_word) {
         char found[max_typed_word + 1];
@@ -387,6 +464,128 @@ class lenient_decoder {
       state_.word_[state_.word_length_++] = c;
     }
     return at;
+  }
+
+  // After unicode or byte: blanks, then the hex, which ends at the first
+  // byte that is no ASCII letter or digit. Returns where the rest of the
+  // block starts once the hex is read, or the block's end, with the hex
+  // or the start of a blank held, or after a fault.
+  [[gnu::noinline, gnu::cold]] const char* take_hex(const char* at,
+                                                    const char* end) {
+    if (state_.partial_length_ != 0) {
+      at = finish_hex_partial(at, end);
+    }
+    while (at != end) {
+      const char c = *at;
+      if (is_letter(c) || (c >= '0' && c <= '9')) {
+        if (!add_hex(c, offset_of(at))) {
+          return end;
+        }
+        ++at;
+      } else if (state_.hex_length_ != 0) {
+        return end_hex() ? at : end;
+      } else if (c == ' ' || c == '\t') {
+        ++at;
+      } else {
+        at = take_hex_sequence(at, end);
+      }
+    }
+    return end;
+  }
+
+  // A letter or a digit of the hex; false, with the fault set, where the
+  // hex stands right after its word or is longer than it can be.
+  bool add_hex(char c, std::uint64_t offset) {
+    if (state_.hex_length_ == 0) {
+      state_.hex_offset_ = offset;
+      if (offset == state_.waiting_offset_ + state_.waiting_length_) {
+        return end_waiting();  // no blank between the word and the hex
+      }
+    }
+    state_.hex_[state_.hex_length_++] = c;
+    const bool code_point = waiting_ == waiting::code_point;
+    if (state_.hex_length_ <=
+        (code_point ? max_code_point_digits : max_byte_digits)) {
+      return true;
+    }
+    fault({state_.hex_, state_.hex_length_}, state_.hex_offset_,
+          code_point ? fault_kind::not_a_code_point : fault_kind::not_a_byte);
+    return false;
+  }
+
+  // Any other byte while the hex is awaited: the start of a blank of more
+  // than one byte, passed over or held, or else a fault.
+  const char* take_hex_sequence(const char* at, const char* end) {
+    bool partial = false;
+    const sequence* s =
+        kinds[static_cast<unsigned char>(*at)] == byte_kind::lead
+            ? sequence_at({at, static_cast<std::size_t>(end - at)}, false,
+                          partial)
+            : nullptr;
+    if (s == nullptr && partial) {
+      std::memcpy(state_.partial_, at, static_cast<std::size_t>(end - at));
+      state_.partial_length_ = static_cast<std::size_t>(end - at);
+      return end;
+    }
+    if (s == nullptr || s->kind != byte_kind::blank) {
+      end_waiting();
+      return end;
+    }
+    return at + s->bytes.size();
+  }
+
+  // Goes on with the start of a blank held while the hex is awaited.
+  const char* finish_hex_partial(const char* at, const char* end) {
+    char joined[3];
+    const std::size_t have = state_.partial_length_;
+    const std::size_t taken =
+        std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
+    std::memcpy(joined, state_.partial_, have);
+    std::memcpy(joined + have, at, taken);
+    bool partial = false;
+    const sequence* s = sequence_at({joined, have + taken}, false, partial);
+    if (s == nullptr && partial) {
+      std::memcpy(state_.partial_ + have, at, taken);
+      state_.partial_length_ += taken;
+      return end;
+    }
+    state_.partial_length_ = 0;
+    if (s == nullptr || s->kind != byte_kind::blank) {
+      end_waiting();
+      return end;
+    }
+    return at + (s->bytes.size() - have);
+  }
+
+  // The hex read: its bytes are written, or false, with the fault set,
+  // where it is no code point or no byte.
+  bool end_hex() {
+    const std::string_view hex(state_.hex_, state_.hex_length_);
+    state_.hex_length_ = 0;
+    const bool code_point = waiting_ == waiting::code_point;
+    std::uint32_t value = 0;
+    for (const char c : hex) {
+      const int digit = hex_digit(c);
+      if (digit < 0) {
+        value = UINT32_MAX;
+        break;
+      }
+      value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (code_point ? value > 0x10FFFF || surrogate : value > 0xFF) {
+      fault(hex, state_.hex_offset_,
+            code_point ? fault_kind::not_a_code_point : fault_kind::not_a_byte);
+      return false;
+    }
+    waiting_ = waiting::none;
+    after_ = after::word;
+    if (code_point) {
+      out_ = put_utf8(value, out_);
+    } else {
+      *out_++ = static_cast<char>(value);
+    }
+    return true;
   }
 
   // A byte that may begin a blank or a dash of more than one byte; returns
@@ -499,6 +698,14 @@ class lenient_decoder {
     after_ = after::other;
     return true;
   }
+
+  static_assert(sizeof lenient_state::hex_ > max_code_point_digits &&
+                    max_code_point_digits >= max_byte_digits &&
+                    sizeof lenient_state::hex_ <= sizeof unspell_fault::found,
+                "the hex held shows one digit too many, and fits a fault");
+  static_assert(
+      max_utf8_length <= lenient_capacity(0),
+      "a code point whose hex was held fits the room for what waited");
 
   lenient_state& state_;
   char* out_;

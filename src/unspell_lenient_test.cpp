@@ -186,6 +186,122 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
   }
 }
 
+// Every way to cut `typed` in two, and in blocks of one byte: each gives
+// what the whole gives.
+void expect_same_in_every_cut(const std::string& typed,
+                              const std::string& result) {
+  harness::cut_points bytes{0};
+  for (std::size_t i = 1; i <= typed.size(); ++i) {
+    bytes.push_back(i);
+  }
+  EXPECT_EQ(result_of(harness::lenient_in_blocks(typed, bytes)), result)
+      << typed;
+  for (std::size_t i = 0; i <= typed.size(); ++i) {
+    EXPECT_EQ(
+        result_of(harness::lenient_in_blocks(typed, {0, i, typed.size()})),
+        result)
+        << typed << " cut at " << i;
+  }
+}
+
+// The code point and byte forms and the case words of two, whole and cut
+// anywhere (between unicode and its hex, inside the hex, inside a blank).
+TEST(unspell_lenient, decodes_code_points_and_the_case_words) {
+  const struct {
+    std::string typed, result;
+  } cases[] = {
+      {"unicode E9, Tango", "\xC3\xA9T"},
+      {"UNICODE \t 1f511 Byte fF", "\xF0\x9F\x94\x91\xFF"},
+      {"unicode 0, unicode 7, unicode A0", "\x00\x07\xC2\xA0"s},
+      {"unicode 41-unicode 7f\n", "A\x7F\n"},
+      {"unicode 10FFFF unicode 0000E9 unicode FFFF",
+       "\xF4\x8F\xBF\xBF\xC3\xA9\xEF\xBF\xBF"},
+      {"unicode 7FF unicode 800 unicode FFFF unicode 10000",
+       "\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80"},
+      {"unicode D7FF unicode E000", "\xED\x9F\xBF\xEE\x80\x80"},
+      {"byte 0 byte C3 byte a9", "\x00\xC3\xA9"s},
+      {"unicode\xC2\xA0"
+       "E9 byte\xE2\x80\x8B"
+       "FF",
+       "\xC3\xA9\xFF"},
+      {"at unicode 40 at", "@@@"},
+      {"upper case alpha, lower   CASE BRAVO, Upper\tCase x-ray", "AbX"},
+      {"cap tango CAP romeo Cap zulu", "TRZ"},
+      {"uppercase alpha lowercase Bravo", "Ab"},
+      // Faults.
+      {"unicode9",
+       R"(|line 1, column 1: "unicode" is not followed by a blank and a code point in hex, as in "unicode E9")"},
+      {"Tango unicode",
+       R"(T|line 1, column 7: "unicode" is not followed by a blank and a code point in hex, as in "unicode E9")"},
+      {"unicode, E9",
+       R"(|line 1, column 1: "unicode" is not followed by a blank and a code point in hex, as in "unicode E9")"},
+      {"unicode \n41",
+       R"(|line 1, column 1: "unicode" is not followed by a blank and a code point in hex, as in "unicode E9")"},
+      {"unicode \xC2",
+       R"(|line 1, column 1: "unicode" is not followed by a blank and a code point in hex, as in "unicode E9")"},
+      {"unicode \xE2\x80\x93 41",
+       R"(|line 1, column 1: "unicode" is not followed by a blank and a code point in hex, as in "unicode E9")"},
+      {"byte",
+       R"(|line 1, column 1: "byte" is not followed by a blank and a byte in hex, as in "byte FF")"},
+      {"capital unicode 41",
+       R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
+      {"1 unicode D800",
+       R"(1|line 1, column 11: "D800" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+      {"unicode DFFF",
+       R"(|line 1, column 9: "DFFF" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+      {"unicode 110000",
+       R"(|line 1, column 9: "110000" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+      {"unicode 0000041",
+       R"(|line 1, column 9: "0000041" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+      {"unicode E9Tango",
+       R"(|line 1, column 9: "E9Tango" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+      {"unicode G",
+       R"(|line 1, column 9: "G" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+      {"byte 100",
+       R"(|line 1, column 6: "100" is not a byte in hex: 1 or 2 digits)"},
+      {"byte FG",
+       R"(|line 1, column 6: "FG" is not a byte in hex: 1 or 2 digits)"},
+      {"upper, case alpha", R"(|line 1, column 8: "case" is not a code word)"},
+      {"upper case case alpha",
+       R"(|line 1, column 12: "case" is not a code word)"},
+      {"capital case alpha", R"(|line 1, column 9: "case" is not a code word)"},
+      {"lower case 1",
+       R"(|line 1, column 1: "lower" is not followed by a letter's word)"},
+      // A lone letter was meant as its code word.
+      {"T",
+       R"(|line 1, column 1: "T" is not a code word; did you mean "Tango"?)"},
+      {"capital t",
+       R"(|line 1, column 9: "t" is not a code word; did you mean "Tango"?)"},
+      {"Alpha a",
+       R"(A|line 1, column 7: "a" is not a code word; did you mean "Alpha"?)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(result_of(unspell_lenient(c.typed)), c.result) << c.typed;
+    expect_same_in_every_cut(c.typed, c.result);
+  }
+}
+
+// The spoken form of any bytes at all, said on one line, decodes back to
+// exactly those bytes, whole and cut into blocks anywhere.
+TEST(unspell_lenient, takes_back_the_spoken_form_of_any_bytes) {
+  std::mt19937 random(22);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 500; ++round) {
+    std::string text(std::uniform_int_distribution<int>(0, 30)(random), '\0');
+    for (char& c : text) {
+      c = static_cast<char>(byte(random));
+      if (round % 2 == 0 && c < 0) {
+        // Many UTF-8 sequences: a lead byte, then continuation bytes.
+        c = static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    const std::string said = spoken_line(text);
+    ASSERT_EQ(result_of(unspell_lenient(said)), result_of({text, {}})) << said;
+    ASSERT_EQ(result_of(lenient_in_blocks(said, random)), result_of({text, {}}))
+        << said;
+  }
+}
+
 // What radiospell writes of a text without blanks, commas or hyphens
 // decodes back to that text in either mode (in typed text they separate
 // words). The bytes that begin the blanks and dashes of UTF-8 are left out

@@ -5,19 +5,15 @@
 # lints them with lintian, which must have nothing to say; builds them
 # again with nocheck in a folder of another name, and checks that the two
 # builds give the same .debs. As root, it then installs the packages of
-# 1.1.0 and upgrades them to these with apt-get, and runs the packages'
-# autopkgtest on this machine.
+# 1.1.0 in a throwaway Debian root (debian_testbed.sh), upgrades them to
+# these with apt-get, and runs the packages' autopkgtest there: this
+# machine's own packages are left as they are.
 # Usage: debian_test.sh SOURCE_DIR VERSION
 set -eu
 source=$1 version=$2
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-installed=
-cleanup() {
-  [ -z "$installed" ] ||
-    apt-get remove -y -q radiospell libradiospell-dev radiospell-dev >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 as_root=
@@ -43,8 +39,14 @@ copy "$work/first/radiospell"
 mkdir -p "$work/first/radiospell/build/dev" "$work/first/radiospell/web/node_modules/x"
 touch "$work/first/radiospell/build/dev/CMakeCache.txt" \
   "$work/first/radiospell/web/node_modules/x/index.js"
-build "$work/first" radiospell
+# A python3 first on the PATH, as a pyenv shim is, that the build must not
+# take for Debian's.
+mkdir "$work/shim"
+printf '#!/bin/sh\ntouch "%s"\nexec /usr/bin/python3 "$@"\n' "$work/shim/used" >"$work/shim/python3"
+chmod 755 "$work/shim/python3"
+PATH=$work/shim:$PATH build "$work/first" radiospell
 grep -q '100% tests passed' "$work/first/log" || fail "the build ran no tests"
+[ ! -e "$work/shim/used" ] || fail "the build ran the python3 first on the PATH"
 tarball=$work/first/radiospell_$version.tar.xz
 ! tar -tJf "$tarball" | grep -E '/(build|node_modules)/' ||
   fail "the source package holds what the tests left in the tree"
@@ -78,6 +80,25 @@ case $(dpkg-deb -f "$deb" Depends) in
 "libc6 ("*")") ;;
 *) fail "the programs depend on $(dpkg-deb -f "$deb" Depends)" ;;
 esac
+# Cross-building, the tools that the checks run come for this machine.
+unmet=$(cd "$source" && dpkg-checkbuilddeps -a s390x 2>&1 | sed -n 's/.*dependencies: //p')
+for tool in python3 mandoc; do
+  case " $unmet " in
+  *" $tool "* | *" $tool:"*) fail "cross-building needs $tool of the target: $unmet" ;;
+  esac
+done
+
+# The users' documents go with the programs, the library's with the
+# library (each compressed or not, by its size).
+docs() {
+  dpkg-deb -c "$1" | sed -n "s|.*\./usr/share/doc/$2/\(.*[^/]\)$|\1|p" |
+    sed 's/\.gz$//' | sort | tr '\n' ' '
+}
+[ "$(docs "$deb" radiospell)" = "README.md changelog copyright faq.md " ] ||
+  fail "radiospell holds the documents $(docs "$deb" radiospell)"
+[ "$(docs "$dev" libradiospell-dev)" = "changelog copyright library.md " ] ||
+  fail "libradiospell-dev holds the documents $(docs "$dev" libradiospell-dev)"
+
 entries=$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
   sed -n 's/^Version: //p' | tr '\n' ' ')
 releases=$(sed -n 's/^## \[\(.*\)\] - .*/\1/p' "$source/CHANGELOG.md" | tr '\n' ' ')
@@ -114,24 +135,36 @@ cmake -S "$work/old" -B "$work/old/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$work/old/build" >/dev/null
 cpack --config "$work/old/build/CPackConfig.cmake" -B "$work/old/packages" >/dev/null
-installed=yes
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
-  "$work/old/packages/radiospell_${old_version}_$arch.deb" \
-  "$work/old/packages/radiospell-dev_${old_version}_$arch.deb" >/dev/null
-dpkg-query -W -f='${Version}' radiospell-dev | grep -qx "$old_version" ||
+
+# Everything installed from here on is installed in the throwaway root.
+root=$work/root
+sh "$here/debian_testbed.sh" unpack "$root"
+in_root() { sh "$here/debian_testbed.sh" run "$root" chroot "$root" "$@"; }
+install_in_root() {
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@" \
+    >"$work/apt.log" 2>&1 || { tail -n 20 "$work/apt.log" >&2; fail "apt-get install $*"; }
+}
+mkdir "$root/tmp/old" "$root/tmp/new"
+cp "$work/old/packages/radiospell_${old_version}_$arch.deb" \
+  "$work/old/packages/radiospell-dev_${old_version}_$arch.deb" "$root/tmp/old/"
+cp "$deb" "$dev" "$root/tmp/new/"
+install_in_root "/tmp/old/radiospell_${old_version}_$arch.deb" \
+  "/tmp/old/radiospell-dev_${old_version}_$arch.deb"
+in_root dpkg-query -W -f='${Version}' radiospell-dev | grep -qx "$old_version" ||
   fail "radiospell-dev $old_version did not install"
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" "$dev" >/dev/null
-! dpkg-query -W -f='${Status}' radiospell-dev 2>/dev/null | grep -q 'ok installed' ||
+install_in_root "/tmp/new/${deb##*/}" "/tmp/new/${dev##*/}"
+! in_root dpkg-query -W -f='${Status}' radiospell-dev 2>/dev/null | grep -q 'ok installed' ||
   fail "radiospell-dev is still installed beside libradiospell-dev"
-[ "$(dpkg-query -W -f='${Version}' libradiospell-dev)" = "$version" ] ||
+[ "$(in_root dpkg-query -W -f='${Version}' libradiospell-dev)" = "$version" ] ||
   fail "libradiospell-dev $version did not install"
-[ -f "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libradiospell.a" ] ||
+[ -f "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libradiospell.a" ] ||
   fail "the upgrade lost the library"
 
-# The packages' own tests, against what is installed now.
-autopkgtest -q -o "$work/autopkgtest" "$work/first/radiospell_${version}_$arch.changes" \
-  -- null >"$work/autopkgtest.log" 2>&1 || {
+# The packages' own tests, in the root they were upgraded in.
+sh "$here/debian_testbed.sh" run "$root" \
+  autopkgtest -q -o "$work/autopkgtest" "$work/first/radiospell_${version}_$arch.changes" \
+  -- chroot "$root" >"$work/autopkgtest.log" 2>&1 || {
   tail -n 40 "$work/autopkgtest.log" >&2
   fail "autopkgtest"
 }

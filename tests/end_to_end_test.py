@@ -304,14 +304,20 @@ class PosixStreams(unittest.TestCase):
         def ignoring_sigpipe():
             signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
+        # A library preloaded into every program (faketime's) may open a
+        # file as it loads, which takes the lowest free descriptor: the
+        # one closed here.
+        unpreloaded = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
         reader, writer = os.pipe()
         os.close(reader)
         cases = [
             ("directory as input", {"stdin": os.open("/", os.O_RDONLY)},
              b"radiospell: read error: Is a directory\n"),
-            ("no standard input", {"input": None, "preexec_fn": closing(0)},
+            ("no standard input",
+             {"input": None, "preexec_fn": closing(0), "env": unpreloaded},
              b"radiospell: read error: Bad file descriptor\n"),
-            ("no standard output", {"input": b"a", "preexec_fn": closing(1)},
+            ("no standard output",
+             {"input": b"a", "preexec_fn": closing(1), "env": unpreloaded},
              b"radiospell: write error: Bad file descriptor\n"),
             ("reader gone, SIGPIPE ignored",
              {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
@@ -595,6 +601,14 @@ class Decoding(unittest.TestCase):
          b""),
         ("case word alone", b"Alpha capital 1", b"A",
          b'line 1, column 7: "capital" is not followed by a letter\'s word'),
+        ("code points and bytes", b"upper case charlie, cap alpha, small fox"
+         b"trot, unicode E9, byte ff, UNICODE 1f511\n",
+         b"CAf\xc3\xa9\xff\xf0\x9f\x94\x91\n", b""),
+        ("no code point", b"Tango unicode D800", b"T",
+         b'line 1, column 15: "D800" is not a code point in hex: 1 to 6 '
+         b'digits, at most 10FFFF, and not D800 to DFFF'),
+        ("a lone letter", b"capital T", b"",
+         b'line 1, column 9: "T" is not a code word; did you mean "Tango"?'),
     ]
 
     def test_typed_text(self):

@@ -31,7 +31,7 @@ top=radiospell-$version-windows-x86
 archive=$work/$top.zip
 [ -f "$archive" ] || fail "no archive $archive"
 python3 -m zipfile -e "$archive" "$work/unpacked"
-for file in radiospell.exe unradiospell.exe README.txt LICENSE.txt; do
+for file in radiospell.exe unradiospell.exe radiosay.exe README.txt LICENSE.txt; do
   [ -f "$work/unpacked/$top/$file" ] || fail "$file is not in the archive"
 done
 for text in README.txt LICENSE.txt; do
@@ -53,4 +53,10 @@ spelled=$(printf 'Hi' | wine "$work/unpacked/$top/radiospell.exe")
 [ "$spelled" = "Hotel india " ] || fail "the unpacked radiospell.exe gives '$spelled'"
 back=$(printf 'Hotel india ' | wine "$work/unpacked/$top/unradiospell.exe")
 [ "$back" = "Hi" ] || fail "the unpacked unradiospell.exe gives '$back'"
-echo "radiospell.exe and unradiospell.exe $version are packaged"
+# The console's text mode writes each line end as CR LF.
+said=$(printf 'H1' | wine "$work/unpacked/$top/radiosay.exe" | tr -d '\r')
+[ "$said" = "1  H  capital Hotel
+2  1  One" ] || fail "the unpacked radiosay.exe gives '$said'"
+grep -q 'radiosay -l < key.txt | unradiospell -l' "$readme" ||
+  fail "README.txt does not show radiosay"
+echo "radiospell.exe, unradiospell.exe and radiosay.exe $version are packaged"

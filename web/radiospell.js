@@ -400,49 +400,94 @@
     tr.setAttribute("aria-hidden", "true");
     const td = document.createElement("td");
     td.colSpan = 4;
-    td.style.height = `${height}px`;
+    // On the row, as a phone shows no first cell.
+    tr.style.height = `${height}px`;
+    td.style.height = "auto";
     td.style.border = "none";
     tr.append(td);
     return tr;
   }
 
+  // Hidden, the case, the character and its word show as this, one width
+  // whatever they are.
+  const mask = "\u2022\u2022\u2022\u2022";
+
   // The reading view draws only the rows in view, and a spacer for the
   // rest, so that a long text costs no more than a short one. It holds the
-  // bytes of the characters it lists and where each begins.
-  function readingView(api, scroll, body) {
+  // bytes of the characters it lists and where each begins. It is a grid
+  // of one focus: the arrows, Page Up, Page Down, Home and End move the
+  // active row, and Enter, Space or a click choose it.
+  function readingView(api, scroll, body, isHidden) {
+    const table = scroll.querySelector("table");
+    const header = table.tHead;
     let bytes = new Uint8Array(0);
     let starts = new Uint32Array(1);
     let count = 0;
     let rowHeight = 0;
     let marked = -1;
+    let active = 0;
+    let chosen = () => {};
     const bytesOfRow = (i) => bytes.subarray(starts[i], starts[i + 1]);
-    // What the rows drawn show: a keystroke past them changes none of
-    // them, only the room below them.
+    // What is drawn: rows drawn again as they are only change their marks,
+    // so that a row under the pointer stays the same row for its click,
+    // and a keystroke past them changes only the room below them.
     let drawn = "";
+    const markRows = () => {
+      for (const tr of body.querySelectorAll("tr[data-row]")) {
+        const i = Number(tr.dataset.row);
+        tr.classList.toggle("speaking", i === marked);
+        tr.classList.toggle("active", i === active);
+        if (i === marked) {
+          tr.setAttribute("aria-current", "true");
+        } else {
+          tr.removeAttribute("aria-current");
+        }
+      }
+      if (count > 0) {
+        table.setAttribute("aria-activedescendant", `reading-row-${active}`);
+      } else {
+        table.removeAttribute("aria-activedescendant");
+      }
+    };
     const draw = (first, last) => {
-      const drawing = `${first} ${last} ${marked} ${rowHeight} ` +
+      const what = `${first} ${last} ${isHidden()} ${rowHeight} ` +
         textOf(bytes.subarray(starts[first], starts[last]));
-      if (drawing === drawn && body.children.length === last - first + 2) {
-        body.lastChild.firstChild.style.height = `${(count - last) * rowHeight}px`;
+      if (what === drawn && body.children.length === last - first + 2) {
+        body.lastChild.style.height = `${(count - last) * rowHeight}px`;
+        table.setAttribute("aria-rowcount", String(count + 1));
+        markRows();
         return;
       }
-      drawn = drawing;
+      drawn = what;
       const said = api.speakBytes(bytes.subarray(starts[first], starts[last]));
+      const hidden = isHidden();
       const rows = said.map(({ caseWord, word }, i) => {
         const character = textOf(bytesOfRow(first + i));
         const number = first + i + 1;
-        const tr = row([String(number), blankSigns[character] ?? character, caseWord, word],
-          number % 4 === 0 ? "group-end" : "");
-        tr.dataset.row = String(first + i);
-        if (first + i === marked) {
-          tr.classList.add("speaking");
-          tr.setAttribute("aria-current", "true");
+        const tr = row(hidden ? [String(number), mask, mask, mask]
+          : [String(number), blankSigns[character] ?? character, caseWord, word],
+        number % 4 === 0 ? "group-end" : "");
+        // The case again, above the word, for a narrow screen with larger
+        // letters, which has no room for a column of its own.
+        const caseShown = hidden ? mask : caseWord;
+        if (caseShown !== "") {
+          const span = document.createElement("span");
+          span.className = "case-word";
+          span.textContent = caseShown;
+          tr.lastChild.prepend(span);
         }
+        tr.dataset.row = String(first + i);
+        tr.id = `reading-row-${first + i}`;
+        tr.setAttribute("aria-rowindex", String(number + 1));
         return tr;
       });
       body.replaceChildren(spacer(first * rowHeight), ...rows,
         spacer((count - last) * rowHeight));
+      table.setAttribute("aria-rowcount", String(count + 1));
+      markRows();
     };
+    // The most the view shows, also while a short text leaves it lower.
+    const viewHeight = () => parseFloat(getComputedStyle(scroll).maxHeight) || scroll.clientHeight;
     const drawInView = () => {
       if (rowHeight === 0 && count > 0) {
         draw(0, 1);
@@ -450,9 +495,78 @@
       }
       const first = Math.max(0, Math.floor(scroll.scrollTop / (rowHeight || 30)) - 5);
       const last = Math.min(count,
-        first + Math.ceil(scroll.clientHeight / (rowHeight || 30)) + 10);
+        first + Math.ceil(viewHeight() / (rowHeight || 30)) + 10);
       draw(first, last);
     };
+    // Scrolls row i whole into view, below the header that stays on top;
+    // rows of groups' ends are taller, so the estimate is put right by
+    // the row as drawn.
+    const bringIntoView = (i) => {
+      if (rowHeight === 0) {
+        return;
+      }
+      const view = () => {
+        const box = scroll.getBoundingClientRect();
+        const top = box.top + scroll.clientTop;
+        return { top: top + header.getBoundingClientRect().height,
+          bottom: top + scroll.clientHeight };
+      };
+      let tr = document.getElementById(`reading-row-${i}`);
+      if (!tr) {
+        scroll.scrollTop = i * rowHeight;
+        drawInView();
+        tr = document.getElementById(`reading-row-${i}`);
+      }
+      for (let tries = 0; tries < 3 && tr; ++tries) {
+        const { top, bottom } = view();
+        const rect = tr.getBoundingClientRect();
+        const by = rect.top < top ? rect.top - top : Math.max(0, rect.bottom - bottom);
+        if (Math.abs(by) < 0.5) {
+          return;
+        }
+        scroll.scrollTop += by;
+        drawInView();
+        tr = document.getElementById(`reading-row-${i}`);
+      }
+    };
+    const activate = (i) => {
+      active = Math.max(0, Math.min(count - 1, i));
+      bringIntoView(active);
+      drawInView();
+    };
+    const rowsInView = () => Math.max(1, Math.floor(scroll.clientHeight / (rowHeight || 30)) - 1);
+    const moves = {
+      ArrowDown: () => active + 1, ArrowUp: () => active - 1,
+      PageDown: () => active + rowsInView(), PageUp: () => active - rowsInView(),
+      Home: () => 0, End: () => count - 1,
+    };
+    table.addEventListener("keydown", (event) => {
+      if (count === 0 || event.altKey || event.ctrlKey || event.metaKey) {
+        return;
+      }
+      if (event.key in moves) {
+        event.preventDefault();
+        activate(moves[event.key]());
+      } else if (event.key === "Enter" || event.key === " ") {
+        event.preventDefault();
+        chosen(active);
+      }
+    });
+    // Focused, the grid's active row is one in view, where the pointer or
+    // the eye is, and nothing scrolls under a click.
+    table.addEventListener("focus", () => {
+      if (count > 0 && !document.getElementById(`reading-row-${active}`)) {
+        active = Number(body.querySelector("tr[data-row]").dataset.row);
+        markRows();
+      }
+    });
+    body.addEventListener("click", (event) => {
+      const tr = event.target.closest("tr[data-row]");
+      if (tr) {
+        activate(Number(tr.dataset.row));
+        chosen(active);
+      }
+    });
     return {
       // The text's pieces of bytes: its first characters are listed.
       set(parts) {
@@ -464,28 +578,39 @@
         for (let i = 0; i < count; ++i) {
           starts[i + 1] = starts[i] + lengths[i];
         }
+        active = Math.min(active, Math.max(0, count - 1));
         drawInView();
         return count;
       },
       // Where the first `n` characters listed end, in bytes.
       endOf: (n) => starts[Math.min(n, count)],
       drawInView,
+      // Larger letters or another width change the rows' height.
+      measure() {
+        rowHeight = 0;
+        drawInView();
+      },
       // Every row, to print.
       drawAll: () => draw(0, count),
       count: () => count,
+      // fn(i) is called for row i chosen by click or key.
+      onChoose(fn) {
+        chosen = fn;
+      },
       // What row i says, as one utterance: its case word, then its word.
       said(i) {
         const [{ caseWord, word }] = api.speakBytes(bytesOfRow(i));
         return caseWord === "" ? word : `${caseWord} ${word}`;
       },
       // Marks the row being spoken, and brings it into view; -1 for none.
+      // The active row goes with it, unless someone is moving it by key.
       mark(i) {
         marked = i;
-        if (i >= 0 && rowHeight > 0) {
-          const top = i * rowHeight;
-          if (top < scroll.scrollTop || top + rowHeight > scroll.scrollTop + scroll.clientHeight) {
-            scroll.scrollTop = top - rowHeight;
+        if (i >= 0) {
+          if (document.activeElement !== table) {
+            active = i;
           }
+          bringIntoView(i);
         }
         drawInView();
       },
@@ -495,12 +620,17 @@
   // Reading the rows aloud with the Web Speech API, a row an utterance,
   // in an English voice of this machine's own: a voice that is not a
   // local service would send the text away, so none such is ever used.
+  // One button reads, pauses after the row being said, and goes on from
+  // the next; a row chosen is said at once, and reading, if on, goes on
+  // from it. Each utterance has its turn: the end of one that was cut
+  // short starts nothing, so no row is ever said twice over.
   function speech(reading, $) {
     const synth = window.speechSynthesis;
-    const buttons = ["speak", "speak-pause", "speak-stop", "speak-again"].map($);
-    const [play, pauseButton, stop, again] = buttons;
+    const [play, stop, again] = ["speak", "speak-stop", "speak-again"].map($);
     const status = $("speak-status");
-    const state = { voice: null, next: 0, last: -1, playing: false };
+    const place = $("speak-place");
+    const state = { voice: null, next: 0, saying: -1, reading: false, last: -1, turn: 0 };
+    const rowOf = (i) => `row ${i + 1} of ${reading.count()}`;
     const chooseVoice = () => {
       const voices = (synth?.getVoices() ?? []).filter((voice) =>
         voice.localService && /^en([-_]|$)/i.test(voice.lang));
@@ -512,64 +642,88 @@
         "never sends your text to a speech service.";
     };
     const showState = () => {
-      play.textContent = state.next > 0 && !state.playing ? "Go on" : "Read aloud";
-      pauseButton.disabled = !state.playing;
-      stop.disabled = !state.playing && state.next === 0;
-      again.disabled = state.last < 0 || state.voice === null;
+      play.textContent = state.reading ? "Pause" : state.next > 0 ? "Go on" : "Read aloud";
+      stop.disabled = !state.reading && state.saying < 0 && state.next === 0;
+      again.disabled = state.last < 0 || state.voice === null || state.reading;
+      place.textContent = state.saying >= 0 ? `Saying ${rowOf(state.saying)}`
+        : state.next > 0 ? `Next: ${rowOf(state.next)}` : "";
     };
-    const say = (i, then) => {
+    const rowSaid = (i, failure) => {
+      state.saying = -1;
+      state.next = i + 1 < reading.count() ? i + 1 : 0;
+      if (failure) {
+        state.reading = false;
+        status.textContent = `Reading aloud stopped at ${rowOf(i)}: the voice failed (${failure}).`;
+      } else if (state.reading && state.next > 0) {
+        sayRow(state.next);
+        return;
+      } else if (state.next === 0) {
+        state.reading = false;
+        status.textContent = `Read to the end, ${rowOf(i)}.`;
+      } else {
+        status.textContent = `Paused after ${rowOf(i)}.`;
+      }
+      reading.mark(-1);
+      showState();
+    };
+    function sayRow(i) {
+      const turn = ++state.turn;
+      if (state.saying >= 0) {
+        synth.cancel();
+      }
       const utterance = new SpeechSynthesisUtterance(reading.said(i));
       utterance.voice = state.voice;
       utterance.lang = state.voice.lang;
       utterance.rate = Number($("speak-rate").value);
-      utterance.onend = then;
-      utterance.onerror = then;
+      utterance.onend = () => turn === state.turn && rowSaid(i);
+      utterance.onerror = (event) => turn === state.turn && rowSaid(i, event?.error ?? "error");
+      state.saying = i;
       state.last = i;
+      status.textContent = "";
       reading.mark(i);
+      showState();
       synth.speak(utterance);
-    };
-    const sayFrom = (i) => {
-      if (!state.playing || i >= reading.count()) {
-        state.playing = false;
-        state.next = 0;
-        reading.mark(-1);
-        showState();
-        return;
-      }
-      say(i, () => {
-        state.next = i + 1;
-        sayFrom(i + 1);
-      });
-    };
+    }
     play.addEventListener("click", () => {
-      state.playing = true;
+      if (state.reading) {
+        // The row being said ends, and reading waits there.
+        state.reading = false;
+        status.textContent = `Pausing after ${rowOf(state.saying)}.`;
+      } else {
+        state.reading = true;
+        if (state.saying < 0) {
+          sayRow(state.next);
+        }
+      }
       showState();
-      sayFrom(state.next);
     });
-    // Pausing lets the row being said end, and going on starts at the next.
-    pauseButton.addEventListener("click", () => {
-      state.playing = false;
-      showState();
-    });
-    stop.addEventListener("click", () => {
-      state.playing = false;
+    const end = () => {
+      ++state.turn;
+      if (state.saying >= 0) {
+        synth.cancel();
+        reading.mark(-1);
+      }
+      state.reading = false;
+      state.saying = -1;
       state.next = 0;
-      synth.cancel();
-      reading.mark(-1);
+    };
+    stop.addEventListener("click", () => {
+      end();
+      status.textContent = "Stopped.";
       showState();
+      play.focus();
     });
-    const sayAgain = (i) => {
-      if (state.voice !== null && !state.playing) {
-        say(i, () => reading.mark(-1));
-        showState();
+    const sayChosen = (i) => {
+      if (state.voice !== null) {
+        sayRow(i);
       }
     };
-    again.addEventListener("click", () => sayAgain(state.last));
-    $("reading").addEventListener("click", (event) => {
-      const tr = event.target.closest("tr[data-row]");
-      if (tr) {
-        sayAgain(Number(tr.dataset.row));
-      }
+    again.addEventListener("click", () => sayChosen(state.last));
+    reading.onChoose(sayChosen);
+    $("speak-rate").addEventListener("input", (event) => {
+      const rate = Number(event.target.value).toFixed(1);
+      $("speak-rate-value").textContent = `${rate}\u00d7`;
+      event.target.setAttribute("aria-valuetext", `${rate} times normal speed`);
     });
     if (synth) {
       synth.addEventListener("voiceschanged", chooseVoice);
@@ -577,15 +731,32 @@
     chooseVoice();
     showState();
     return {
-      // A new text: what was being read is stopped.
+      // A new text, or none: nothing more is said, of this or of any row.
       reset() {
-        if (state.playing || state.next > 0) {
-          stop.click();
+        if (state.saying >= 0 || state.next > 0 || state.last >= 0) {
+          end();
+          state.last = -1;
+          if (state.voice !== null) {
+            status.textContent = "";
+          }
+          showState();
         }
-        state.last = -1;
-        showState();
       },
     };
+  }
+
+  // Puts the value on the clipboard by the copy command, where the
+  // clipboard API is not granted, whatever is selected or hidden; false
+  // where the browser refuses that too.
+  function copyByCommand(value) {
+    const put = (event) => {
+      event.clipboardData.setData("text/plain", value);
+      event.preventDefault();
+    };
+    document.addEventListener("copy", put);
+    const done = document.execCommand("copy");
+    document.removeEventListener("copy", put);
+    return done;
   }
 
   function start(api) {
@@ -598,7 +769,8 @@
     const faultAlert = $("fault-alert");
     const lenient = $("mode-lenient");
     const scroll = $("reading-scroll");
-    const reading = readingView(api, scroll, $("reading"));
+    const hide = $("hide");
+    const reading = readingView(api, scroll, $("reading"), () => hide.checked);
     const statuses = ["spelled-status", "spoken-status", "decoded-status", "clear-status"]
       .map($);
     const aloud = speech(reading, $);
@@ -607,7 +779,7 @@
     // texts, or what a box cannot hold (a long text, or a file, which is
     // kept byte for byte), held here.
     const page = {
-      source: null, toDecode: null, spelled: [], decoded: [], fault: null, copied: false,
+      source: null, toDecode: null, spelled: [], decoded: [], fault: null,
     };
     const sourceParts = () => page.source ?? bytesOf(text.value);
     const decodeParts = () => page.toDecode ?? bytesOf(toDecode.value);
@@ -703,8 +875,13 @@
       }
     });
 
+    // Hidden, a fault says where, and masks what it quotes of the text.
+    const faultShown = () => {
+      const message = page.fault ? page.fault.message : "";
+      return hide.checked ? message.replace(/"(?:[^"\\]|\\.)*"/g, `"${mask}"`) : message;
+    };
     const showFault = () => {
-      fault.textContent = page.fault ? page.fault.message : "";
+      fault.textContent = faultShown();
     };
     const showFaultAfterPause = afterPause(showFault, pause);
     const redecode = eachFrame(async () => {
@@ -837,17 +1014,33 @@
       mode.addEventListener("change", redecode);
     }
     scroll.addEventListener("scroll", eachFrame(reading.drawInView));
-    window.addEventListener("beforeprint", reading.drawAll);
+    // Hidden, the sheet says so in place of the rows.
+    window.addEventListener("beforeprint", () => hide.checked || reading.drawAll());
     window.addEventListener("afterprint", reading.drawInView);
 
-    for (const [id, className, target] of [["hide", "hidden-text", document.body],
-      ["groups", "groups", scroll], ["larger", "larger", document.body]]) {
-      $(id).addEventListener("change", (event) => {
-        target.classList.toggle(className, event.target.checked);
-        reading.drawInView();
-        drawGroups();
-      });
+    // The page as its toggles say, also where the browser has put back
+    // their state on coming back to the page or on reloading it.
+    const toggles = [["hide", "hidden-text", document.body],
+      ["groups", "groups", scroll], ["larger", "larger", document.body]];
+    const showToggles = () => {
+      for (const [id, className, target] of toggles) {
+        target.classList.toggle(className, $(id).checked);
+      }
+      reading.measure();
+      drawGroups();
+      if (fault.textContent !== "") {
+        showFault();
+      }
+      if (faultAlert.textContent !== "") {
+        faultAlert.textContent = faultShown();
+      }
+    };
+    for (const [id] of toggles) {
+      $(id).addEventListener("change", showToggles);
     }
+    window.addEventListener("pageshow", showToggles);
+    window.addEventListener("resize", eachFrame(reading.measure));
+    window.addEventListener("pagehide", aloud.reset);
 
     // Copies the pieces of bytes, as text: through the clipboard as a
     // blob where the page may write it, which the browser reads without a
@@ -867,17 +1060,10 @@
           "text/plain": Promise.resolve(new Blob(parts, { type: "text/plain" })),
         })]);
       } catch {
-        const whole = parts.map((part) => decoder.decode(part, { stream: true })).join("") +
-          decoder.decode();
-        const put = (event) => {
-          event.clipboardData.setData("text/plain", whole);
-          event.preventDefault();
-        };
-        document.addEventListener("copy", put, { once: true });
-        document.execCommand("copy");
-        document.removeEventListener("copy", put);
+        // Where the clipboard is not granted, as on a page from a file.
+        copyByCommand(parts.map((part) => decoder.decode(part, { stream: true })).join("") +
+          decoder.decode());
       }
-      page.copied = true;
       const exact = await isUtf8(parts, nextTask);
       status.textContent = `${what} copied.${exact ? "" : " Its bytes that are no UTF-8" +
         " were copied as \ufffd: save it as a file to keep them."}`;
@@ -922,7 +1108,7 @@
       requestAnimationFrame(() => {
         showFault();
         // Asked for, a fault is worth interrupting for.
-        faultAlert.textContent = fault.textContent;
+        faultAlert.textContent = faultShown();
       });
     });
     $("decode-this").addEventListener("click", async () => {
@@ -950,20 +1136,21 @@
       for (const id of ["text-notice", "to-decode-notice"]) {
         $(id).hidden = true;
       }
+      $("open-file").value = "";
       respell();
       redecode();
-      let said = "Cleared.";
-      if (page.copied) {
-        try {
-          await navigator.clipboard.writeText("");
-          said = "Cleared, and the clipboard emptied.";
-        } catch {
-          said = "Cleared; this browser keeps the page from emptying the clipboard.";
-        }
-        page.copied = false;
+      // Whoever filled the clipboard, the page or Ctrl+C, it is emptied.
+      let emptied = true;
+      try {
+        await navigator.clipboard.writeText("");
+      } catch {
+        emptied = copyByCommand("");
       }
-      $("clear-status").textContent = said;
+      $("clear-status").textContent = "Cleared the text, the spelled text, both decode " +
+        "boxes, the file chosen and the speech" + (emptied ? ", and emptied the clipboard."
+          : "; this browser keeps the page from emptying the clipboard.");
     });
+    showToggles();
     respell();
     redecode();
   }

@@ -1,6 +1,11 @@
 #ifndef RADIOSPELL_CODE_WORDS_HPP
 #define RADIOSPELL_CODE_WORDS_HPP
 
+// Said first, before an older standard trips over std::span.
+#if __cplusplus < 202002L
+#error "radiospell needs C++20: compile with -std=c++20 or later"
+#endif
+
 #include <cstddef>
 
 namespace radiospell {

@@ -1,6 +1,11 @@
 #ifndef RADIOSPELL_SPELL_HPP
 #define RADIOSPELL_SPELL_HPP
 
+// Said first, before an older standard trips over std::span.
+#if __cplusplus < 202002L
+#error "radiospell needs C++20: compile with -std=c++20 or later"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,11 @@
 #ifndef RADIOSPELL_SPOKEN_HPP
 #define RADIOSPELL_SPOKEN_HPP
 
+// Said first, before an older standard trips over std::span.
+#if __cplusplus < 202002L
+#error "radiospell needs C++20: compile with -std=c++20 or later"
+#endif
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +20,12 @@ namespace radiospell {
 // The words that say a letter's case, before its code word.
 inline constexpr std::string_view capital_word = "capital";
 inline constexpr std::string_view small_word = "small";
+
+// The words said, with the value in upper-case hex after them, for a
+// character that has no word of its own ("unicode E9" for U+00E9) and for
+// a byte that is no part of UTF-8 ("byte FF").
+inline constexpr std::string_view unicode_word = "unicode";
+inline constexpr std::string_view byte_word = "byte";
 
 // The digits 0 to 9 as they are said: Tree, Fower, Fife, Ait and Niner are
 // the radiotelephony pronunciations.
@@ -90,8 +101,9 @@ struct spoken_character {
   std::string_view case_word;
   // The letter's code word as radiospell writes it ("Tango", "romeo"),
   // the digit's word, the character's name; or, for anything else (a
-  // control character, a character outside ASCII), "U+00E9 not spelled",
-  // or "byte 0xFF not spelled" where the bytes are no UTF-8.
+  // control character, a character outside ASCII), its code point in hex
+  // without leading zeros ("unicode E9", "unicode 7"), or "byte FF" for a
+  // byte that is no part of a UTF-8 sequence.
   std::string word;
 };
 

@@ -1,6 +1,11 @@
 #ifndef RADIOSPELL_UNSPELL_HPP
 #define RADIOSPELL_UNSPELL_HPP
 
+// Said first, before an older standard trips over std::span.
+#if __cplusplus < 202002L
+#error "radiospell needs C++20: compile with -std=c++20 or later"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +25,9 @@ enum class fault_kind : unsigned char {
   unknown_word,      // typed text: a run of letters that is no word accepted
   case_alone,        // typed text: a case word, with no letter's word after
   name_cut_short,    // typed text: a name's first word, without the rest
+  hex_missing,       // typed text: unicode or byte, without a blank and hex
+  not_a_code_point,  // typed text: after unicode, what is no code point
+  not_a_byte,        // typed text: after byte, what is no byte
   // The name of 1.2.0, which unspell_fault::cut_short, a wider test, shares.
   cut_short [[deprecated("use fault_kind::ends_inside_word")]] =
       ends_inside_word,
@@ -34,7 +42,9 @@ struct unspell_fault {
   // many as the code word has, fewer where the input holds fewer (or where
   // the fault was plain before the rest of the word had been read), and
   // none after a space. Typed text: the run of letters, or its first
-  // max_typed_word + 1 letters where it is longer than any word.
+  // max_typed_word + 1 letters where it is longer than any word; after
+  // unicode or byte, the run of letters and digits that should be hex, or
+  // its first 7 (or 3) where it is longer than the hex can be.
   char found[16];
   std::size_t found_length;
   bool cut_short;  // the input ended before the word could
@@ -115,18 +125,23 @@ unspelled unspell(std::string_view spelled);
 // X-ray), compared without regard to case: the code words, the spellings
 // Alfa, Juliett, Xray and Whisky, the words for the digits, the names of
 // the characters (some of two words, such as "question mark"), and the
-// case words capital, upper, uppercase, small, lower and lowercase, which
-// say the case of the letter's word that must follow. A letter's word
-// becomes the letter, in the case its case word says, or else uppercase
-// where the word begins with a capital; any other word becomes its
-// character. Between two words, blanks with at most one comma or hyphen
-// among them are a separator and are dropped; blanks that touch a word
+// case words capital, cap, upper, uppercase, upper case, small, lower,
+// lowercase and lower case (the two words of the last ones with blanks
+// between), which say the case of the letter's word that must follow. A
+// letter's word becomes the letter, in the case its case word says, or
+// else uppercase where the word begins with a capital; any other word
+// becomes its character. "unicode", blanks and 1 to 6 hex digits in any
+// case ("unicode E9") become the UTF-8 of that code point, which is at
+// most 10FFFF and no surrogate; "byte", blanks and 1 or 2 hex digits
+// ("byte FF") become that byte; the hex ends at the first byte that is no
+// ASCII letter or digit. Between two words, blanks with at most one comma or
+// hyphen among them are a separator and are dropped; blanks that touch a word
 // are dropped too. Blanks are spaces, tabs, no-break spaces (U+00A0,
 // U+202F), zero-width spaces (U+200B) and a byte-order mark at the start;
 // between two words, an en or em dash (U+2013, U+2014) is a hyphen. Every
 // other byte is copied. Any other run of letters is a fault, and so is a
-// case word without a letter's word after it, and the first word of a
-// name without the rest.
+// case word without a letter's word after it, the first word of a name
+// without the rest, and unicode or byte without their hex.
 
 // The longest word accepted: exclamation and parenthesis.
 inline constexpr std::size_t max_typed_word = 11;
@@ -158,7 +173,15 @@ class lenient_state {
     separator,    // a comma or a hyphen after a word, and blanks after it
   };
   // A word whose meaning waits for the next word.
-  enum class waiting : unsigned char { none, capital, small, name };
+  // The order counts: from name on, blanks after the word are dropped.
+  enum class waiting : unsigned char {
+    none,
+    capital,
+    small,
+    name,
+    code_point,  // the hex after unicode
+    byte,        // the hex after byte
+  };
   std::uint64_t next_offset_ = 0;  // of the next block's first byte
   std::uint64_t line_ = 1;         // the line the next block starts in
   std::uint64_t line_start_ = 0;   // the offset where that line began
@@ -181,6 +204,11 @@ class lenient_state {
   char waiting_found_[max_typed_word] = {};
   std::size_t waiting_length_ = 0;
   std::uint64_t waiting_offset_ = 0;
+  // The hex after unicode or byte, as far as it goes: one more than the
+  // most digits, to show it is too long.
+  char hex_[7] = {};
+  std::size_t hex_length_ = 0;
+  std::uint64_t hex_offset_ = 0;  // of its first byte
 };
 
 // The room unspell_lenient_block needs for a block of n bytes, and

@@ -2,7 +2,8 @@
 # Builds the consumer against an installed library, through its CMake
 # package and through pkg-config (with -std=gnu++23, which the flags must
 # not lower), and runs each; too small an output must end the optimized
-# program before any byte is written past it.
+# program before any byte is written past it; and each header, included
+# before C++20, must say that it needs C++20.
 # Usage: check.sh WORK_DIR [PREFIX]   (without PREFIX, the system's library)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,6 +28,19 @@ g++ -std=gnu++23 -DEXPECT_GNU_CXX23 "$here/main.cpp" -o "$work/gnu23" \
   $(pkg-config --cflags --libs radiospell) ||
   fail "a consumer built with -std=gnu++23 through pkg-config"
 [ "$("$work/gnu23")" = "$expected" ] || fail "the -std=gnu++23 consumer"
+
+# Before C++20 each header says first what it needs.
+include=${prefix:-/usr}/include
+for header in "$include"/radiospell/*.hpp; do
+  name=radiospell/${header##*/}
+  message=$(echo "#include <$name>" |
+    g++ -std=c++17 -fsyntax-only ${prefix:+-I"$include"} -x c++ - 2>&1) &&
+    fail "$name compiled as C++17"
+  case $(echo "$message" | grep -m 1 'error') in
+  *"radiospell needs C++20"*) ;;
+  *) fail "$name as C++17: $message" ;;
+  esac
+done
 
 for kind in span array; do
   status=0

@@ -115,7 +115,7 @@ export function finish() {
 const axeSource = () => fs.readFileSync(
   new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
 
-// What axe-core finds on the page by the WCAG A and AA rules, with the
+// What axe-core finds on the page by the WCAG 2.2 A and AA rules, with the
 // buttons' colours to AAA: "rule: targets", one a finding.
 export function axeViolations(page) {
   return page.evaluate(async (source) => {
@@ -124,7 +124,7 @@ export function axeViolations(page) {
       new Function(source)();
     }
     const levels = await window.axe.run(document, {
-      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
+      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"] },
     });
     const buttons = await window.axe.run("button", {
       runOnly: { type: "rule", values: ["color-contrast-enhanced"] },

@@ -74,7 +74,7 @@ async function checkPage(browser, base, label, audio) {
     await page.waitForFunction(() =>
       document.querySelectorAll("#reading tr:not(.spacer)").length === 10);
     const rows = await page.$$eval("#reading tr:not(.spacer)", (trs) =>
-      trs.map((tr) => [...tr.children].slice(1).map((td) => td.textContent)));
+      trs.map((tr) => [...tr.children].slice(1).map((td) => td.innerText)));
     assert.deepEqual(rows, [
       ["I", "capital", "India"], ["l", "small", "lima"], ["1", "", "One"],
       ["|", "", "vertical bar"], ["O", "capital", "Oscar"], ["0", "", "Zero"],
@@ -121,7 +121,7 @@ async function checkPage(browser, base, label, audio) {
     await page.focus("#text");
     const reached = ["text"];
     const order = ["text", "open-file", "spelled", "copy-spelled", "save-spelled",
-      "decode-this", "words-summary", "reading-scroll", "copy-spoken", "speak",
+      "decode-this", "words-summary", "reading-table", "copy-spoken", "speak",
       "speak-rate", "to-decode",
       "mode-exact", "decode", "decoded", "copy-decoded", "save-decoded"];
     for (let i = 1; i < order.length; ++i) {
@@ -155,12 +155,13 @@ async function checkFeatures(page, label, served) {
   await check(`${label}: the text hides, and shows again`, async () => {
     await page.fill("#text", "S3cret!");
     await page.check("#hide");
-    const masked = await page.evaluate(() => ["text", "spelled"].map((id) =>
+    const masked = await page.evaluate(() => ["text", "to-decode", "decoded"].map((id) =>
       getComputedStyle(document.getElementById(id)).webkitTextSecurity));
-    assert.deepEqual(masked, ["disc", "disc"]);
+    assert.deepEqual(masked, ["disc", "disc", "disc"]);
+    assert.ok(!(await page.isVisible("#spelled")));
     const cells = await page.$eval("#reading tr:not(.spacer) td:nth-child(2)",
-      (td) => getComputedStyle(td).webkitTextSecurity);
-    assert.equal(cells, "disc");
+      (td) => td.textContent);
+    assert.equal(cells, "\u2022\u2022\u2022\u2022");
     await page.uncheck("#hide");
     assert.equal(await page.$eval("#text", (box) => getComputedStyle(box).webkitTextSecurity),
       "none");
@@ -168,9 +169,9 @@ async function checkFeatures(page, label, served) {
   await check(`${label}: groups of four for the eye, never in what is copied`, async () => {
     await page.fill("#text", "abcdefgh");
     await page.check("#groups");
-    const borders = await page.$$eval("#reading tr:not(.spacer) td:first-child",
-      (tds) => tds.map((td) => parseFloat(getComputedStyle(td).borderBottomWidth)));
-    assert.ok(borders[3] > borders[2] && borders[7] > borders[6], borders.join(" "));
+    const bars = await page.$$eval("#reading tr:not(.spacer) td:first-child",
+      (tds) => tds.map((td) => getComputedStyle(td).boxShadow !== "none"));
+    assert.deepEqual(bars, [false, false, false, true, false, false, false, true]);
     assert.equal(await inputValue(page, "#spelled"),
       "alpha bravo charlie delta echo foxtrot golf hotel ");
     assert.deepEqual(await page.$$eval("#spelled-grouped span", (spans) =>
@@ -343,7 +344,7 @@ async function checkSpeech(page, audio) {
     speechSynthesis.speak = (utterance) => {
       const entry = {
         text: utterance.text, local: utterance.voice?.localService, ended: false,
-        marked: document.querySelector("#reading tr.speaking td:nth-child(4)")?.textContent,
+        marked: document.querySelector("#reading tr.speaking td:nth-child(4)")?.innerText,
       };
       window.spoken.push(entry);
       utterance.addEventListener("end", () => { entry.ended = true; });

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#include "say_rows.hpp"
+
+#include <charconv>
+#include <string_view>
+
+#include "radiospell/spoken.hpp"
+
+namespace radiospell {
+namespace {
+
+// The names of the ASCII control characters, 0x00 to 0x1F, as ASCII
+// itself gives them.
+constexpr std::string_view control_names[32] = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
+};
+
+void append_hex(std::uint32_t value, int digits, std::string& out) {
+  constexpr std::string_view hex = "0123456789ABCDEF";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    out += hex[(value >> static_cast<unsigned>(shift)) & 0xFU];
+  }
+}
+
+void append_ascii(unsigned char byte, std::string& row) {
+  if (byte < 0x20) {
+    row += control_names[byte];
+  } else if (byte == ' ') {
+    row += "SP";
+  } else if (byte == 0x7F) {
+    row += "DEL";
+  } else {
+    row += static_cast<char>(byte);
+  }
+}
+
+// The code point of the well-formed UTF-8 sequence that is all of
+// `sequence`.
+std::uint32_t code_point_of(std::string_view sequence) {
+  constexpr unsigned char lead_bits[] = {0, 0, 0x1F, 0x0F, 0x07};
+  std::uint32_t code_point =
+      static_cast<unsigned char>(sequence[0]) & lead_bits[sequence.size()];
+  for (const char c : sequence.substr(1)) {
+    code_point = (code_point << 6U) | (static_cast<unsigned char>(c) & 0x3FU);
+  }
+  return code_point;
+}
+
+}  // namespace
+
+void append_stand_in(std::string_view character, std::string& row) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (first < 0x80) {
+    append_ascii(first, row);
+  } else if (character.size() == 1) {
+    row += "\\x";
+    append_hex(first, 2, row);
+  } else {
+    // At least four digits, as code points are written, and up to the
+    // six of U+10FFFF.
+    const std::uint32_t code_point = code_point_of(character);
+    int digits = 4;
+    while (digits < 6 &&
+           code_point >> (4U * static_cast<unsigned>(digits)) != 0) {
+      ++digits;
+    }
+    row += "U+";
+    append_hex(code_point, digits, row);
+  }
+}
+
+void append_rows(std::string_view text, std::uint64_t& said,
+                 std::string& rows) {
+  for (const spoken_character& s : spoken_characters(text)) {
+    char position[20];
+    const auto printed =
+        std::to_chars(position, position + sizeof position, ++said);
+    rows.append(position, printed.ptr);
+    rows += "  ";
+    append_stand_in(s.text, rows);
+    rows += "  ";
+    if (!s.case_word.empty()) {
+      rows += s.case_word;
+      rows += ' ';
+    }
+    rows += s.word;
+    rows += '\n';
+  }
+}
+
+void append_line(std::string_view text, bool& started, std::string& line) {
+  const std::string said = spoken_line(text);
+  if (said.empty()) {
+    return;
+  }
+  if (started) {
+    line += ", ";
+  }
+  line += said;
+  started = true;
+}
+
+}  // namespace radiospell
