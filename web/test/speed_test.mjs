@@ -298,8 +298,9 @@ async function checkPasteUngranted(browser, base) {
   await context.close();
 }
 
-// 50 MB, opened as a file: spelled, decoded and copied, or a message that
-// says why not; never an error left to the console, nor a crash.
+// 50 MB, opened as a file and pasted: spelled, decoded and copied, or a
+// message that says why not; never an error left to the console, nor a
+// crash.
 async function checkFiftyMegabytes(browser, base) {
   const { context, page, errors } = await openPage(browser, base,
     ["clipboard-read", "clipboard-write"]);
@@ -329,11 +330,24 @@ async function checkFiftyMegabytes(browser, base) {
     results[button] = await page.textContent(`#${status}`);
     console.log(`50 MB: ${button.slice(1)} says "${results[button]}"`);
   }
+  results.decoded = await page.evaluate(() => document.body.dataset.decoded);
+  await clearPage(page);
+  await page.evaluate((text) => {
+    window.fifty = text;
+  }, textOf(size));
+  await putOnClipboard(page, "fifty");
+  await page.focus("#text");
+  report("50 MB pasted with Ctrl+V", await timed(page,
+    () => page.keyboard.press("Control+V"), ([n]) => document.body.dataset.spelled ===
+      String(n) || document.getElementById("spelled-status").textContent !== "", [size]));
+  results.pasted = await page.evaluate(() => document.body.dataset.spelled);
   await check("50 MB: every action ends in its result or a message", async () => {
     assert.deepEqual(errors, []);
     assert.match(results["#copy-spelled"], /^Spelled text copied|stopped: /);
     assert.match(results["#copy-spoken"], /^What to say copied|stopped: /);
-    assert.equal(await page.evaluate(() => document.body.dataset.decoded !== ""), true);
+    assert.notEqual(results.decoded, "");
+    assert.ok(results.pasted === String(size) ||
+      /stopped: /.test(await page.textContent("#spelled-status")), results.pasted);
   });
   await context.close();
 }
