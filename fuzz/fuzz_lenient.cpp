@@ -1,9 +1,10 @@
 // Decodes the fuzzer's bytes as typed text cut into pieces at boundaries
-// drawn from the same bytes, and checks the joined output and any fault
-// against the whole text decoded at once and against the plain decoder
-// that cuts the whole text into words first; and checks that what
-// radiospell makes of text without blanks decodes back to it, and so does
-// the spoken form of the text's printable ASCII.
+// drawn from the same bytes, and checks the joined output and any fault,
+// its message too, against the whole text decoded at once and against the
+// plain decoder that cuts the whole text into words first, with its own
+// lists of words; and checks that what radiospell makes of text without
+// blanks decodes back to it, and so does the spoken form of the text,
+// which must be the reference's.
 //
 // Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
 // give the cut points; the rest is the text.
@@ -20,6 +21,8 @@
 #include "radiospell/spell.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
+#include "spell_plain.hpp"
+#include "spoken_plain.hpp"
 #include "unspell_lenient_plain.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -35,9 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check(same_result(
       lenient_in_blocks(text, per_mille_cuts(text.size(), per_mille)), expected,
       quote::same));
-  if (expected.fault) {
-    check(radiospell::describe(*expected.fault).text[0] == 'l');
-  }
 
   // Without what separates typed words (blanks, commas, hyphens, and the
   // bytes that begin UTF-8's blanks and dashes), spelled text decodes back.
@@ -48,22 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       c = '_';
     }
   }
-  const std::string spelled = radiospell::spell(no_blanks);
+  const std::string spelled = radiospell::spell_plain(no_blanks);
   const radiospell::unspelled back =
       lenient_in_blocks(spelled, per_mille_cuts(spelled.size(), per_mille));
   check(!back.fault && back.text == no_blanks);
 
-  // The spoken form of the text's printable ASCII, blanks and line ends
-  // decodes back to them.
-  std::string plain_ascii;
-  for (const char c : text) {
-    if ((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r') {
-      plain_ascii += c;
-    }
-  }
-  const std::string said = radiospell::spoken_line(plain_ascii);
+  // The spoken form of any bytes, the reference's, decodes back to them,
+  // and, for a short text (the plain decoder is slow on long ones), so it
+  // does by the plain decoder.
+  const std::string said = radiospell::spoken_line(text);
+  check(said == radiospell::spoken_line_plain(text));
   const radiospell::unspelled heard =
       lenient_in_blocks(said, per_mille_cuts(said.size(), per_mille));
-  check(!heard.fault && heard.text == plain_ascii);
+  check(!heard.fault && heard.text == text);
+  if (text.size() <= 256) {
+    const radiospell::unspelled heard_plain =
+        radiospell::unspell_lenient_plain(said);
+    check(!heard_plain.fault && heard_plain.text == text);
+  }
   return 0;
 }

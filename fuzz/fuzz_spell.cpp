@@ -1,7 +1,7 @@
 // Spells the fuzzer's bytes cut into pieces at boundaries drawn from the
 // same bytes, and checks that the joined output is exactly what the plain
 // byte-at-a-time loop makes of the whole; also asks the table about
-// arbitrary ints.
+// arbitrary ints, against the reference's code words.
 //
 // Input: byte 0 picks how many cuts to make; the next bytes, two per cut,
 // give the cut points (in per mille of the text's length); the next four
@@ -19,6 +19,7 @@
 #include "fuzz_input.hpp"
 #include "radiospell/code_words.hpp"
 #include "radiospell/spell.hpp"
+#include "reference_words.hpp"
 #include "spell_plain.hpp"
 
 namespace {
@@ -26,12 +27,14 @@ namespace {
 void check_table(int value) {
   const char* tail = radiospell::code_word_tail(value);
   check(tail != nullptr);
-  const std::size_t length = std::strlen(tail);
-  if (radiospell::is_ascii_letter(value)) {
-    check(length >= 3 && length <= 7);
-    check(tail == radiospell::code_word_tail(value ^ 0x20));
+  const bool letter =
+      (value >= 'A' && value <= 'Z') || (value >= 'a' && value <= 'z');
+  check(radiospell::is_ascii_letter(value) == letter);
+  if (letter) {
+    check(tail == radiospell::reference::code_word_of(static_cast<char>(value))
+                      .substr(1));
   } else {
-    check(length == 0);
+    check(*tail == '\0');
   }
 }
 

@@ -1,6 +1,7 @@
 // Decodes the fuzzer's bytes cut into pieces at boundaries drawn from the
-// same bytes, and checks the joined output and any fault against the whole
-// text decoded at once and against the plain byte-at-a-time loop; checks
+// same bytes, and checks the joined output and any fault, its message too,
+// against the whole text decoded at once and against the plain
+// byte-at-a-time loop with its own list of code words; checks
 // that accepted text is what radiospell makes of its decoding; and checks
 // that the same bytes, spelled and cut the same way, decode to themselves.
 //
@@ -18,6 +19,7 @@
 #include "fuzz_input.hpp"
 #include "radiospell/spell.hpp"
 #include "radiospell/unspell.hpp"
+#include "spell_plain.hpp"
 #include "unspell_plain.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -36,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check(same_result(whole, expected, quote::may_be_cut));
   check(same_result(cut, expected, quote::may_be_cut));
   if (!expected.fault) {
-    check(radiospell::spell(expected.text) == text);
+    check(radiospell::spell_plain(expected.text) == text);
   }
 
-  const std::string spelled = radiospell::spell(text);
+  const std::string spelled = radiospell::spell_plain(text);
   const radiospell::unspelled back =
       unspell_in_blocks(spelled, per_mille_cuts(spelled.size(), per_mille));
   check(!back.fault && back.text == text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "describe_plain.hpp"
 #include "radiospell/spell.hpp"
 
 namespace radiospell::harness {
@@ -84,6 +85,10 @@ std::string result_of(const unspelled& u) {
   return u.fault ? u.text + "|" + describe(*u.fault).text : u.text;
 }
 
+std::string plain_result_of(const unspelled& u) {
+  return u.fault ? u.text + "|" + describe_plain(*u.fault) : u.text;
+}
+
 bool same_result(const unspelled& cut, const unspelled& whole, quote quoted) {
   if (cut.text != whole.text ||
       cut.fault.has_value() != whole.fault.has_value()) {
@@ -101,7 +106,7 @@ bool same_result(const unspelled& cut, const unspelled& whole, quote quoted) {
   }
   return a.offset == b.offset && a.line == b.line && a.column == b.column &&
          a.kind == b.kind && a.cut_short == b.cut_short && !found_a.empty() &&
-         found_a == found_b;
+         found_a == found_b && describe(a).text == describe_plain(a);
 }
 
 }  // namespace radiospell::harness

@@ -32,15 +32,20 @@ std::string spell_in_blocks(std::string_view text, const cut_points& cuts);
 unspelled unspell_in_blocks(std::string_view spelled, const cut_points& cuts);
 unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts);
 
-// A result on one line: the text, and after a '|' the fault's message.
+// A result on one line: the text, and after a '|' the fault's message as
+// describe() tells it.
 std::string result_of(const unspelled& u);
+
+// The same with the message as describe_plain() tells it.
+std::string plain_result_of(const unspelled& u);
 
 // What a fault quotes when a text is decoded in blocks: the same bytes as
 // when it is decoded whole, or, as the exact decoder reports a word cut by
 // a block's end as soon as its bytes so far show it wrong, their start.
 enum class quote { same, may_be_cut };
 
-// Whether `cut` has the text and the fault of `whole`.
+// Whether `cut` has the text and the fault of `whole`, and describe()
+// tells its fault as describe_plain() does.
 bool same_result(const unspelled& cut, const unspelled& whole, quote quoted);
 
 }  // namespace radiospell::harness

@@ -1,6 +1,6 @@
 #include "spell_plain.hpp"
 
-#include "radiospell/code_words.hpp"
+#include "reference_words.hpp"
 
 namespace radiospell {
 
@@ -8,9 +8,8 @@ std::string spell_plain(std::string_view text) {
   std::string out;
   for (const char c : text) {
     out += c;
-    const int byte = static_cast<unsigned char>(c);
-    if (is_ascii_letter(byte)) {
-      out += code_word_tail(byte);
+    if (reference::is_letter(c)) {
+      out += reference::code_word_of(c).substr(1);
       out += ' ';
     }
   }

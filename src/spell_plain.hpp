@@ -6,8 +6,9 @@
 
 namespace radiospell {
 
-// The spelling done the obvious way, a byte at a time through
-// code_word_tail: the reference every faster path is checked against.
+// The spelling done the obvious way, a byte at a time through the code
+// words written out in reference_words.hpp: the reference every faster
+// path is checked against.
 std::string spell_plain(std::string_view text);
 
 }  // namespace radiospell

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "spoken_plain.hpp"
+
 namespace radiospell {
 namespace {
 
@@ -52,11 +54,73 @@ TEST(spoken_characters, says_each_character) {
       {"\xF4\x8F\xBF\xBF\xEF\xBF\xBF\xE0\xA0\x80\xF0\x90\x80\x80",
        "\xF4\x8F\xBF\xBF||unicode 10FFFF;\xEF\xBF\xBF||unicode FFFF;"
        "\xE0\xA0\x80||unicode 800;\xF0\x90\x80\x80||unicode 10000;"},
+      // The other bounds of UTF-8: the shortest form of two bytes and the
+      // lead byte below it, the last of two bytes and a lead byte of three
+      // at its end, the surrogates, and the lead bytes past U+10FFFF.
+      {"\xC2\x80\xC1\xBF", "\xC2\x80||unicode 80;\xC1||byte C1;\xBF||byte BF;"},
+      {"\xDF\xBF\xEF\xBF\xBD",
+       "\xDF\xBF||unicode 7FF;\xEF\xBF\xBD||unicode FFFD;"},
+      {"\xED\x9F\xBF\xED\xBF\xBF\xEE\x80\x80",
+       "\xED\x9F\xBF||unicode D7FF;\xED||byte ED;\xBF||byte BF;\xBF||byte BF;"
+       "\xEE\x80\x80||unicode E000;"},
+      {"\xF5\x80\x80\x80",
+       "\xF5||byte F5;\x80||byte 80;\x80||byte 80;\x80||byte 80;"},
       // Cut short by the end of the text.
       {"\xE2\x82", "\xE2||byte E2;\x82||byte 82;"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(entries_of(c.text), c.entries) << c.text;
+  }
+}
+
+std::string plain_entries_of(std::string_view text) {
+  std::string joined;
+  for (const plain_spoken_character& s : spoken_characters_plain(text)) {
+    joined += s.text + "|" + s.case_word + "|" + s.word + ";";
+  }
+  return joined;
+}
+
+// Every character that has a word, one at a time and all together, against
+// the words written out in the reference.
+TEST(spoken_characters, matches_the_reference_on_every_named_character) {
+  std::string named = "\t\n\r";
+  for (char c = 0x20; c < 0x7F; ++c) {
+    named += c;
+  }
+  for (const char c : named) {
+    EXPECT_EQ(entries_of({&c, 1}), plain_entries_of({&c, 1}));
+  }
+  EXPECT_EQ(spoken_line(named), spoken_line_plain(named));
+}
+
+// Every byte alone, every pair of bytes, and the three- and four-byte
+// sequences at each lead byte that bounds a range, their last bytes at
+// the edges of a continuation byte: read by the reference, which knows
+// UTF-8 only by its bit patterns.
+TEST(spoken_characters, matches_the_reference_on_any_bytes) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = -1; b < 256; ++b) {
+      std::string text(1, static_cast<char>(a));
+      if (b >= 0) {
+        text += static_cast<char>(b);
+      }
+      ASSERT_EQ(entries_of(text), plain_entries_of(text));
+    }
+  }
+  for (const int lead : {0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5}) {
+    for (int second = 0x70; second < 0xD0; ++second) {
+      for (const int last : {0x7F, 0x80, 0xBF, 0xC0}) {
+        std::string text{static_cast<char>(lead), static_cast<char>(second),
+                         static_cast<char>(last)};
+        ASSERT_EQ(entries_of(text), plain_entries_of(text));
+        for (const char third : {'\x80', '\xBF'}) {
+          const std::string four = text.substr(0, 2) + third + text.substr(2);
+          ASSERT_EQ(entries_of(four), plain_entries_of(four));
+          ASSERT_EQ(spoken_line(four), spoken_line_plain(four));
+        }
+      }
+    }
   }
 }
 

@@ -101,7 +101,11 @@ const char* lenient_pointer(const unspell_fault& fault, std::size_t length) {
   if (!word.empty() && word.back() == ' ') {
     word.remove_suffix(1);
   }
-  return find_typed_word(word) == nullptr
+  // The lookup's key folds every byte as a letter, which makes a CR the
+  // hyphen of X-ray: only the word itself, compared letter by letter, is
+  // taken.
+  const typed_word* w = find_typed_word(word);
+  return w == nullptr || !same_word(word, w->spelling)
              ? ""
              : "; text typed by hand decodes with --lenient";
 }

@@ -250,7 +250,7 @@ class lenient_decoder {
     }
   }
 
-  // What waited after a case word or a name's first word goes with it.
+  // What waited before a word that stands for something is a separator.
   void drop_held() {
     separator_length_ = 0;
     blank_count_ = 0;
@@ -268,20 +268,18 @@ class lenient_decoder {
     state_.fault = f;
   }
 
-  // A run of letters that is no word: what waited before it is kept,
-  // unless a case word waits, which the run takes with it.
+  // A run of letters that is no word: what waited before it is kept, as
+  // the text before a fault is written whole. (What came after a case
+  // word that waits goes with it: it is never held.)
   void fault_unknown(std::string_view found, std::uint64_t word_offset) {
-    if (waiting_ == waiting::none) {
-      keep_held();
-    } else {
-      drop_held();
-    }
+    keep_held();
     fault(found, word_offset, fault_kind::unknown_word);
   }
 
-  // The case word or the first word of a name that waits, as the fault.
+  // The case word or the first word of a name that waits, as the fault;
+  // what waited before it is kept.
   void fault_waiting(fault_kind kind) {
-    drop_held();
+    keep_held();
     fault({state_.waiting_found_, state_.waiting_length_},
           state_.waiting_offset_, kind);
   }
@@ -295,9 +293,12 @@ class lenient_decoder {
     return typed_words.begin() + state_.waiting_place_;
   }
 
+  // What waited before the word waits on with it, until it is known
+  // whether the word stands for something.
   void wait_for_next(waiting what, const typed_word* w, std::string_view found,
                      std::uint64_t word_offset) {
     waiting_ = what;
+    state_.waiting_blanks_ = 0;
     state_.waiting_place_ = static_cast<unsigned char>(w - typed_words.begin());
     std::memcpy(state_.waiting_found_, found.data(), found.size());
     state_.waiting_length_ = found.size();
@@ -315,6 +316,7 @@ class lenient_decoder {
     const typed_word* first = waiting_word();
     if (waiting_ == waiting::name && first->role == word_role::character) {
       waiting_ = waiting::none;
+      drop_held();
       emit(first->stands_for);
       return true;
     }
@@ -332,6 +334,7 @@ class lenient_decoder {
       const char named = second_word_of(*waiting_word(), found);
       if (named != 0) {
         waiting_ = waiting::none;
+        drop_held();
         emit(named);
         return true;
       }
@@ -343,10 +346,9 @@ class lenient_decoder {
     if (w == nullptr) {
       return take_case_second_word(found, word_offset);
     }
-    // What waited between this word and the one before was a separator.
-    drop_held();
     if (waiting_ == waiting::none && w->role <= word_role::character &&
         !w->begins_name) [[likely]] {
+      drop_held();
       emit(typed_word_value(*w, found[0]));
       return true;
     }
@@ -355,6 +357,7 @@ class lenient_decoder {
         fault_waiting(fault_kind::case_alone);
         return false;
       }
+      drop_held();
       emit(typed_word_value(*w, found[0],
                             waiting_ == waiting::capital ? word_role::capital
                                                          : word_role::small));
@@ -371,7 +374,7 @@ class lenient_decoder {
   bool take_case_second_word(std::string_view found,
                              std::uint64_t word_offset) {
     if ((waiting_ == waiting::capital || waiting_ == waiting::small) &&
-        separator_length_ == 0 && waiting_word()->takes_case &&
+        after_ == after::word && waiting_word()->takes_case &&
         same_word(found, case_second_word)) {
       // "upper case" waits on as a case word that takes no "case".
       state_.waiting_place_ = whole_case_word_place(waiting_word()->role);
@@ -508,6 +511,7 @@ class lenient_decoder {
         (code_point ? max_code_point_digits : max_byte_digits)) {
       return true;
     }
+    keep_held();
     fault({state_.hex_, state_.hex_length_}, state_.hex_offset_,
           code_point ? fault_kind::not_a_code_point : fault_kind::not_a_byte);
     return false;
@@ -574,11 +578,13 @@ class lenient_decoder {
     }
     const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
     if (code_point ? value > 0x10FFFF || surrogate : value > 0xFF) {
+      keep_held();
       fault(hex, state_.hex_offset_,
             code_point ? fault_kind::not_a_code_point : fault_kind::not_a_byte);
       return false;
     }
     waiting_ = waiting::none;
+    drop_held();
     after_ = after::word;
     if (code_point) {
       out_ = put_utf8(value, out_);
@@ -656,12 +662,11 @@ class lenient_decoder {
       put(bytes);
       return true;
     }
+    if (waiting_ != waiting::none) {
+      return count_blanks_after_case(bytes);
+    }
     if (blank_count_ + bytes.size() > max_held_blanks) {
       // Too long a run to wait: it stays, whatever follows.
-      if (waiting_ != waiting::none) {
-        fault_waiting(fault_kind::case_alone);
-        return false;
-      }
       keep_held();
       put(bytes);
       after_ = after::long_blanks;
@@ -672,14 +677,29 @@ class lenient_decoder {
     return true;
   }
 
+  // Blanks after the separator after a case word that waits: they go with
+  // it, unless there are too many to wait for its letter's word.
+  bool count_blanks_after_case(std::string_view bytes) {
+    if (state_.waiting_blanks_ + bytes.size() > max_held_blanks) {
+      fault_waiting(fault_kind::case_alone);
+      return false;
+    }
+    state_.waiting_blanks_ += bytes.size();
+    return true;
+  }
+
   // A comma or a hyphen: after a word it waits to see whether a word
-  // follows; any other is kept.
+  // follows (after a case word, it goes with it); any other is kept.
   bool take_separator(std::string_view bytes) {
     if (waiting_ == waiting::name && !end_waiting()) {
       return false;
     }
     if (after_ != after::word) {
       return take_other(bytes);
+    }
+    if (waiting_ != waiting::none) {
+      after_ = after::separator;
+      return true;
     }
     std::memcpy(state_.separator_, bytes.data(), bytes.size());
     separator_length_ = bytes.size();

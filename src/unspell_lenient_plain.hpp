@@ -8,8 +8,9 @@
 namespace radiospell {
 
 // Typed text decoded the obvious way, the whole text cut into words, runs
-// of blanks and other bytes first, and each decided by its neighbours: the
-// reference the streaming decoder is checked against.
+// of blanks and other bytes first, and each decided by its neighbours,
+// with the words of reference_words.hpp: the reference the streaming
+// decoder is checked against.
 unspelled unspell_lenient_plain(std::string_view typed);
 
 }  // namespace radiospell

@@ -8,6 +8,10 @@
 #include "radiospell/spell.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
+#include "reference_words.hpp"
+#include "spell_plain.hpp"
+#include "spoken_plain.hpp"
+#include "typed_words_plain.hpp"
 #include "unspell_lenient_plain.hpp"
 
 namespace radiospell {
@@ -15,6 +19,7 @@ namespace {
 
 using namespace std::string_literals;
 
+using harness::plain_result_of;
 using harness::result_of;
 
 // Decodes typed text cut into blocks at random points, as a stream is read.
@@ -75,6 +80,15 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"Alpha," + std::string(65, ' ') + "Bravo",
        "A," + std::string(65, ' ') + "B"},
       {std::string(65, ' ') + "Alpha- Bravo", std::string(65, ' ') + "AB"},
+      // The limit counts the bytes of a blank of more than one byte.
+      {";" + std::string(62, ' ') + "\xE2\x80\x8B" + "Alpha",
+       ";" + std::string(62, ' ') + "\xE2\x80\x8B" + "A"},
+      {";" + std::string(61, ' ') + "\xE2\x80\x8B" + "Alpha", ";A"},
+      {";" + std::string(63, ' ') + "\xC2\xA0" + "Alpha",
+       ";" + std::string(63, ' ') + "\xC2\xA0" + "A"},
+      {";" + std::string(62, ' ') + "\xC2\xA0" + "Alpha", ";A"},
+      {"Alpha," + std::string(62, ' ') + "\xE2\x80\xAF" + "Bravo",
+       "A," + std::string(62, ' ') + "\xE2\x80\xAF" + "B"},
       // The blanks of chats and word processors, and their dashes.
       {"Alpha\xC2\xA0"
        "Bravo\xE2\x80\xAF"
@@ -115,12 +129,21 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
        "double quote backslash",
        "!!''\"\\"},
       {"at Bravo at, Bravo at\n", "@B@B@\n"},
+      // Every name of every character, against the characters written out.
+      {"space tab new line carriage return exclamation mark exclamation "
+       "point double quote hash dollar percent ampersand apostrophe single "
+       "quote open parenthesis close parenthesis asterisk star plus comma "
+       "dash hyphen minus dot period full stop slash forward slash colon "
+       "semicolon less than equals greater than question mark at at sign "
+       "open bracket backslash close bracket caret underscore backtick open "
+       "brace vertical bar close brace tilde",
+       " \t\n\r!!\"#$%&''()**+,---...//:;<=>?@@[\\]^_`{|}~"},
       // Faults: what came before is decoded, and a hint where one word is
       // one edit away.
       {"capital 1",
        R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
       {"Alpha, small",
-       R"(A|line 1, column 8: "small" is not followed by a letter's word)"},
+       R"(A, |line 1, column 8: "small" is not followed by a letter's word)"},
       {"capital one",
        R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
       {"upper, , bravo",
@@ -130,7 +153,30 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"capital Tnago",
        R"(|line 1, column 9: "Tnago" is not a code word; did you mean "Tango"?)"},
       {"1 new Alpha",
-       R"(1|line 1, column 3: "new" is not followed by the rest of its name, as in "new line")"},
+       R"(1 |line 1, column 3: "new" is not followed by the rest of its name, as in "new line")"},
+      // The text before a fault is written whole, as it decodes alone,
+      // whatever the fault: the gap before a name cut short or a case
+      // word alone too.
+      {"Tango-question marx",
+       R"(T-|line 1, column 7: "question" is not followed by the rest of its name, as in "question mark")"},
+      {"Tango-Zzz", R"(T-|line 1, column 7: "Zzz" is not a code word)"},
+      {"Tango - open\n",
+       R"(T- |line 1, column 9: "open" is not followed by the rest of its name, as in "open parenthesis")"},
+      {"1 \tcapital 2",
+       "1 \t|line 1, column 4: \"capital\" is not followed by a letter's word"},
+      {"1 capital, \t2",
+       R"(1 |line 1, column 3: "capital" is not followed by a letter's word)"},
+      {"1 capital, , bravo",
+       R"(1 |line 1, column 3: "capital" is not followed by a letter's word)"},
+      {"1 small Tnago",
+       R"(1 |line 1, column 9: "Tnago" is not a code word; did you mean "Tango"?)"},
+      {"Alpha,\xC2\xA0lower Supercalifragilistic",
+       "A,\xC2\xA0|line 1, column 15: \"Supercalifra\" is not a code word"},
+      {"1 capital," + std::string(65, ' ') + "bravo",
+       R"(1 |line 1, column 3: "capital" is not followed by a letter's word)"},
+      {"1 at Zzz", R"(1@|line 1, column 6: "Zzz" is not a code word)"},
+      {"1 less than, capital at",
+       R"(1<, |line 1, column 14: "capital" is not followed by a letter's word)"},
       {"open",
        R"(|line 1, column 1: "open" is not followed by the rest of its name, as in "open parenthesis")"},
       {"Alpa",
@@ -173,12 +219,30 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
        R"(|line 1, column 1: "Supercalifra" is not a code word)"},
       {"Terrathreee",
        R"(|line 1, column 1: "Terrathreee" is not a code word; did you mean "Terrathree"?)"},
+      // A run of as many letters as a fault holds may be longer still: it
+      // gets no hint, though its first letters are one edit from a word.
+      {"exclamations",
+       R"(|line 1, column 1: "exclamations" is not a code word)"},
+      {"exclamationz",
+       R"(|line 1, column 1: "exclamationz" is not a code word)"},
+      {"exclamatio",
+       R"(|line 1, column 1: "exclamatio" is not a code word; did you mean "exclamation"?)"},
+      // A lone x in either case was meant as X-ray.
+      {"X ray",
+       R"(|line 1, column 1: "X" is not a code word; did you mean "X-ray"?)"},
+      // A case word whose separator waits when the text ends: the
+      // separator goes with the case word.
+      {"lower-",
+       R"(|line 1, column 1: "lower" is not followed by a letter's word)"},
+      {"capital, ",
+       R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
   };
   std::mt19937 random(15);
   for (const auto& c : cases) {
     const unspelled whole = unspell_lenient(c.typed);
     EXPECT_EQ(result_of(whole), c.result) << c.typed;
-    EXPECT_EQ(result_of(unspell_lenient_plain(c.typed)), c.result) << c.typed;
+    EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed)), c.result)
+        << c.typed;
     for (int round = 0; round < 20; ++round) {
       EXPECT_EQ(result_of(lenient_in_blocks(c.typed, random)), c.result)
           << c.typed;
@@ -246,7 +310,7 @@ TEST(unspell_lenient, decodes_code_points_and_the_case_words) {
       {"capital unicode 41",
        R"(|line 1, column 1: "capital" is not followed by a letter's word)"},
       {"1 unicode D800",
-       R"(1|line 1, column 11: "D800" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
+       R"(1 |line 1, column 11: "D800" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
       {"unicode DFFF",
        R"(|line 1, column 9: "DFFF" is not a code point in hex: 1 to 6 digits, at most 10FFFF, and not D800 to DFFF)"},
       {"unicode 110000",
@@ -277,6 +341,8 @@ TEST(unspell_lenient, decodes_code_points_and_the_case_words) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(result_of(unspell_lenient(c.typed)), c.result) << c.typed;
+    EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed)), c.result)
+        << c.typed;
     expect_same_in_every_cut(c.typed, c.result);
   }
 }
@@ -324,7 +390,7 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
       for (char& byte : text) {
         byte = letters[pick(random)];
       }
-      const std::string spelled = spell(text);
+      const std::string spelled = spell_plain(text);
       ASSERT_EQ(result_of(unspell(spelled)), text);
       ASSERT_EQ(result_of(unspell_lenient(spelled)), text);
       ASSERT_EQ(result_of(lenient_in_blocks(spelled, random)), text);
@@ -332,44 +398,51 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
   }
 }
 
+// The pieces of typed text: every word of the reference's lists, the
+// second words of the names, and blanks, separators and other bytes.
+std::vector<std::string> typed_pieces() {
+  std::vector<std::string> pieces = {"x-ray",
+                                     "X-Ray",
+                                     "x",
+                                     "x-",
+                                     " ",
+                                     "  ",
+                                     "\t",
+                                     "-",
+                                     "\n",
+                                     "\r\n",
+                                     "7",
+                                     std::string(70, ' '),
+                                     std::string(63, ' '),
+                                     ",",
+                                     ", ",
+                                     "\xC2\xA0",
+                                     "\xE2\x80\x93",
+                                     "\xE2\x80",
+                                     "\xEF\xBB\xBF",
+                                     "\xE2\x80\x8B"};
+  for (const reference::typed_word& w : reference::typed_words()) {
+    pieces.emplace_back(w.spelling);
+  }
+  // The second word of upper case, and hex: code points, bytes, and none.
+  for (const char* more : {"case", "E9", "41", "ff", "0", "d800", "DFFF",
+                           "10FFFF", "110000", "1F511", "0000041", "G"}) {
+    pieces.emplace_back(more);
+  }
+  for (const reference::name& n : reference::names) {
+    pieces.emplace_back(n.second);
+  }
+  return pieces;
+}
+
 // Typed text of words, names, case words, blanks, separators and other
 // bytes, with letters changed at random: the streaming decoder, however
-// cut, against the plain one.
+// cut, against the plain one, messages and hints included.
 TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
-  const std::string pieces[] = {"Alpha",
-                                "x-ray",
-                                "X-Ray",
-                                "niner",
-                                "Fife",
-                                "Terrathree",
-                                "alfa",
-                                " ",
-                                "  ",
-                                "\t",
-                                "-",
-                                "\n",
-                                "\r\n",
-                                "7",
-                                "x",
-                                "x-",
-                                std::string(70, ' '),
-                                ",",
-                                ", ",
-                                "capital",
-                                "Small",
-                                "new",
-                                "LINE",
-                                "at",
-                                "sign",
-                                "open",
-                                "bracket",
-                                "\xC2\xA0",
-                                "\xE2\x80\x93",
-                                "\xE2\x80",
-                                "\xEF\xBB\xBF"};
+  const std::vector<std::string> pieces = typed_pieces();
   std::mt19937 random(17);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 4000; ++round) {
     std::string typed;
     const int count = std::uniform_int_distribution<int>(0, 30)(random);
     for (int i = 0; i < count; ++i) {
@@ -378,27 +451,73 @@ TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
     if (!typed.empty() && random() % 2 == 0) {
       typed[random() % typed.size()] = "qZ -"[random() % 4];
     }
-    const std::string expected = result_of(unspell_lenient_plain(typed));
+    const std::string expected = plain_result_of(unspell_lenient_plain(typed));
     ASSERT_EQ(result_of(unspell_lenient(typed)), expected) << typed;
     ASSERT_EQ(result_of(lenient_in_blocks(typed, random)), expected) << typed;
   }
 }
 
-// The spoken form of any text of printable ASCII, blanks and line ends,
-// on one line, its words separated by ", " or by single spaces and their
-// case changed at random, decodes to exactly that text.
-TEST(unspell_lenient, takes_back_the_spoken_form) {
-  std::string alphabet = " \t\n\r";
-  for (char c = 0x21; c < 0x7F; ++c) {
-    alphabet += c;
+// The UTF-8 of a code point, by its bit patterns.
+std::string utf8(char32_t c) {
+  if (c < 0x80) {
+    return {static_cast<char>(c)};
   }
-  std::mt19937 random(21);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  for (int round = 0; round < 300; ++round) {
-    std::string text(std::uniform_int_distribution<int>(0, 40)(random), '\0');
-    for (char& byte : text) {
-      byte = alphabet[pick(random)];
+  if (c < 0x800) {
+    return {static_cast<char>(0xC0 | (c >> 6)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  if (c < 0x10000) {
+    return {static_cast<char>(0xE0 | (c >> 12)),
+            static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  return {static_cast<char>(0xF0 | (c >> 18)),
+          static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+          static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// A random text of one of three kinds: printable ASCII, blanks and line
+// ends; any bytes; or any UTF-8, its code points drawn from each length's
+// range and its bounds.
+std::string random_text(int kind, std::mt19937& random) {
+  std::string text;
+  const int length = std::uniform_int_distribution<int>(0, 40)(random);
+  for (int i = 0; i < length; ++i) {
+    if (kind == 0) {
+      text += " \t\n\r"[random() % 4];
+      if (random() % 4 != 0) {
+        text.back() = static_cast<char>(0x21 + random() % 94);
+      }
+    } else if (kind == 1) {
+      text += static_cast<char>(random() % 256);
+    } else {
+      const char32_t bounds[] = {0,      0x7F,   0x80,   0x7FF,   0x800,
+                                 0xD7FF, 0xE000, 0xFFFF, 0x10000, 0x10FFFF,
+                                 0xA0,   0xE9,   0x200B, 0xFEFF,  0x1F511};
+      const char32_t ranges[][2] = {{0, 0x7F},
+                                    {0x80, 0x7FF},
+                                    {0x800, 0xD7FF},
+                                    {0xE000, 0xFFFF},
+                                    {0x10000, 0x10FFFF}};
+      const auto& range = ranges[random() % 5];
+      text += utf8(random() % 3 == 0 ? bounds[random() % std::size(bounds)]
+                                     : std::uniform_int_distribution<char32_t>(
+                                           range[0], range[1])(random));
     }
+  }
+  return text;
+}
+
+// The spoken form of any text (printable ASCII, any bytes, any UTF-8), on
+// one line, its words separated by ", " or by single spaces and their case
+// changed at random, decodes to exactly that text, whole, in blocks and by
+// the plain decoder; and the library says what the reference says.
+TEST(unspell_lenient, takes_back_the_spoken_form) {
+  std::mt19937 random(21);
+  for (int round = 0; round < 1500; ++round) {
+    const std::string text = random_text(round % 3, random);
+    ASSERT_EQ(spoken_line(text), spoken_line_plain(text));
     std::string said;
     const std::string separator = random() % 2 == 0 ? ", " : " ";
     for (const spoken_character& s : spoken_characters(text)) {
@@ -411,9 +530,10 @@ TEST(unspell_lenient, takes_back_the_spoken_form) {
         c = static_cast<char>(c ^ 0x20);
       }
     }
-    ASSERT_EQ(result_of(unspell_lenient(said)), text) << said;
-    ASSERT_EQ(result_of(unspell_lenient_plain(said)), text) << said;
-    ASSERT_EQ(result_of(lenient_in_blocks(said, random)), text) << said;
+    const std::string expected = result_of({text, {}});
+    ASSERT_EQ(result_of(unspell_lenient(said)), expected) << said;
+    ASSERT_EQ(plain_result_of(unspell_lenient_plain(said)), expected) << said;
+    ASSERT_EQ(result_of(lenient_in_blocks(said, random)), expected) << said;
   }
   EXPECT_EQ(result_of(unspell_lenient(spoken_line("Tr0ub4dor&3 x"))),
             "Tr0ub4dor&3 x");

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "radiospell/code_words.hpp"
+#include "reference_words.hpp"
 
 namespace radiospell {
 
@@ -14,7 +14,7 @@ unspelled unspell_plain(std::string_view spelled) {
   std::size_t line_start = 0;
   for (std::size_t i = 0; i < spelled.size();) {
     const char c = spelled[i];
-    if (!is_ascii_letter(static_cast<unsigned char>(c))) {
+    if (!reference::is_letter(c)) {
       result.text += c;
       if (c == '\n') {
         ++line;
@@ -23,7 +23,8 @@ unspelled unspell_plain(std::string_view spelled) {
       ++i;
       continue;
     }
-    const std::string word = c + std::string(code_word_tail(c)) + ' ';
+    const std::string word =
+        c + std::string(reference::code_word_of(c).substr(1)) + ' ';
     if (spelled.substr(i, word.size()) == word) {
       result.text += c;
       i += word.size();

@@ -7,9 +7,9 @@
 
 namespace radiospell {
 
-// The decoding done the obvious way, a byte at a time through
-// code_word_tail and with its own count of lines: the reference every
-// faster path is checked against.
+// The decoding done the obvious way, a byte at a time through the code
+// words written out in reference_words.hpp and with its own count of
+// lines: the reference every faster path is checked against.
 unspelled unspell_plain(std::string_view spelled);
 
 }  // namespace radiospell

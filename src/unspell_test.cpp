@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "block_harness.hpp"
+#include "describe_plain.hpp"
 #include "radiospell/spell.hpp"
 #include "spell_plain.hpp"
 #include "unspell_lenient_plain.hpp"
@@ -26,6 +27,10 @@ unspelled unspell_in_blocks(std::string_view text, std::mt19937& random) {
 
 std::string describe_result(const unspelled& u) {
   return u.fault ? describe(*u.fault).text : "accepted";
+}
+
+std::string describe_plain_result(const unspelled& u) {
+  return u.fault ? describe_plain(*u.fault) : "accepted";
 }
 
 // The same text and the same fault, but for what the fault quotes: a word
@@ -83,7 +88,7 @@ TEST(unspell, undoes_spell_however_the_input_is_cut) {
       for (char& byte : text) {
         byte = alphabet[pick(random)];
       }
-      const unspelled u = unspell_in_blocks(spell(text), random);
+      const unspelled u = unspell_in_blocks(spell_plain(text), random);
       ASSERT_FALSE(u.fault) << describe_result(u);
       ASSERT_EQ(u.text, text) << "round " << round;
     }
@@ -118,6 +123,11 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
        R"(line 1, column 1: "Kilx" is not a code word; expected "Kilo ")"},
       {"a\"\\\xff\x01 ", "",
        R"(line 1, column 1: "a\x22\x5C\xFF\x01 " is not a code word; expected "alpha ")"},
+      // A CR where X-ray has its hyphen: no word of typed text either.
+      {"X\rray ", "",
+       R"(line 1, column 1: "X\x0Dray " is not a code word; expected "X-ray ")"},
+      {"x\rray x-ray ", "",
+       R"(line 1, column 1: "x\x0Dray " is not a code word; expected "x-ray ")"},
       {"x-ray -rx", "x-",
        R"(line 1, column 8: "rx" is not a code word; expected "romeo ")"},
   };
@@ -126,6 +136,9 @@ TEST(unspell, stops_at_the_first_word_radiospell_cannot_have_written) {
     const unspelled whole = unspell(c.spelled);
     EXPECT_EQ(whole.text, c.decoded) << c.spelled;
     EXPECT_EQ(describe_result(whole), c.message);
+    const unspelled plain = unspell_plain(c.spelled);
+    EXPECT_EQ(plain.text, c.decoded) << c.spelled;
+    EXPECT_EQ(describe_plain_result(plain), c.message);
     for (int round = 0; round < 20; ++round) {
       EXPECT_TRUE(same_as_whole(unspell_in_blocks(c.spelled, random), whole))
           << c.spelled;
@@ -144,7 +157,7 @@ TEST(unspell_block, matches_the_plain_loop_on_damaged_text) {
     for (char& byte : text) {
       byte = alphabet[pick(random)];
     }
-    std::string spelled = spell(text);
+    std::string spelled = spell_plain(text);
     const int damage = std::uniform_int_distribution<int>(0, 2)(random);
     for (int i = 0; i < damage && !spelled.empty(); ++i) {
       spelled[std::uniform_int_distribution<std::size_t>(
@@ -154,7 +167,7 @@ TEST(unspell_block, matches_the_plain_loop_on_damaged_text) {
     const unspelled whole = unspell(spelled);
     const unspelled cut = unspell_in_blocks(spelled, random);
     ASSERT_EQ(whole.text, expected.text) << round;
-    ASSERT_EQ(describe_result(whole), describe_result(expected)) << round;
+    ASSERT_EQ(describe_result(whole), describe_plain_result(expected)) << round;
     ASSERT_TRUE(same_as_whole(cut, expected)) << round;
     if (expected.fault) {
       EXPECT_EQ(whole.fault->offset, expected.fault->offset);
@@ -271,6 +284,7 @@ TEST(describe, tells_each_fault_on_one_line) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(describe(c.fault).text, c.text);
+    EXPECT_EQ(describe_plain(c.fault), c.text);
   }
 }
 

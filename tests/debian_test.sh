@@ -101,7 +101,9 @@ docs() {
 
 entries=$(dpkg-parsechangelog -l "$source/debian/changelog" --format rfc822 --all |
   sed -n 's/^Version: //p' | tr '\n' ' ')
-releases=$(sed -n 's/^## \[\(.*\)\] - .*/\1/p' "$source/CHANGELOG.md" | tr '\n' ' ')
+# Between releases, the Unreleased section is the entry of the ~dev version.
+releases=$(sed -n -e "s/^## \[Unreleased\]\$/$version/p" -e 's/^## \[\(.*\)\] - .*/\1/p' \
+  "$source/CHANGELOG.md" | tr '\n' ' ')
 [ "$entries" = "$releases" ] || fail "debian/changelog has $entries, CHANGELOG.md $releases"
 "$source/scripts/debian-changelog" --check || fail "debian/changelog is out of date"
 

@@ -47,7 +47,7 @@ DECODER = os.path.abspath(_options.decoder)
 # folder.
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                        "CMakeLists.txt"), encoding="utf-8") as _file:
-    VERSION = re.search(r"^project\(radiospell\s+VERSION (\S+)", _file.read(),
+    VERSION = re.search(r"^set\(RADIOSPELL_VERSION (\S+)\)$", _file.read(),
                         re.M)[1].encode()
 
 WORDS = (
@@ -515,6 +515,9 @@ class Decoding(unittest.TestCase):
          b'text typed by hand decodes with --lenient'),
         ("cut short", b"Bravo Kil", b"B",
          b'line 1, column 7: the input ends inside "Kil"; expected "Kilo "'),
+        ("a CR for a hyphen", b"X\rray ", b"",
+         b'line 1, column 1: "X\\x0Dray " is not a code word; '
+         b'expected "X-ray "'),
         ("bytes quoted", b"Nov\xff\x00mber ", b"",
          b'line 1, column 1: "Nov\\xFF\\x00mber" is not a code word; '
          b'expected "November "'),
@@ -601,6 +604,9 @@ class Decoding(unittest.TestCase):
          b""),
         ("case word alone", b"Alpha capital 1", b"A",
          b'line 1, column 7: "capital" is not followed by a letter\'s word'),
+        ("the gap before a name cut short", b"Tango-question marx", b"T-",
+         b'line 1, column 7: "question" is not followed by the rest of its '
+         b'name, as in "question mark"'),
         ("code points and bytes", b"upper case charlie, cap alpha, small fox"
          b"trot, unicode E9, byte ff, UNICODE 1f511\n",
          b"CAf\xc3\xa9\xff\xf0\x9f\x94\x91\n", b""),

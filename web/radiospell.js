@@ -486,8 +486,13 @@
       table.setAttribute("aria-rowcount", String(count + 1));
       markRows();
     };
-    // The most the view shows, also while a short text leaves it lower.
-    const viewHeight = () => parseFloat(getComputedStyle(scroll).maxHeight) || scroll.clientHeight;
+    // The most the view shows, also while a short text leaves it lower;
+    // measured again only when the rows' height is.
+    let mostHeight = 0;
+    const viewHeight = () => {
+      mostHeight ||= parseFloat(getComputedStyle(scroll).maxHeight);
+      return mostHeight || scroll.clientHeight;
+    };
     const drawInView = () => {
       if (rowHeight === 0 && count > 0) {
         draw(0, 1);
@@ -588,6 +593,7 @@
       // Larger letters or another width change the rows' height.
       measure() {
         rowHeight = 0;
+        mostHeight = 0;
         drawInView();
       },
       // Every row, to print.

@@ -209,6 +209,8 @@ class lenient_state {
   char hex_[7] = {};
   std::size_t hex_length_ = 0;
   std::uint64_t hex_offset_ = 0;  // of its first byte
+  // Blanks after a case word's separator: counted, as they go with it.
+  std::size_t waiting_blanks_ = 0;
 };
 
 // The room unspell_lenient_block needs for a block of n bytes, and

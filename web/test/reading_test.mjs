@@ -217,13 +217,13 @@ async function checkSpeechSteps(browser, base, label) {
 // desktop size: the row being said is whole in view, below the header, at
 // each row, and so is a row moved to by key; the grid tells a screen reader
 // which row of how many.
-async function checkRowsInView(browser, base) {
+async function checkRowsInView(browser, base, label) {
   for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 900 }]) {
     const { context, page } = await openPage(browser, base, { viewport });
     const text = "Tr0ub4dor&3 x, ".repeat(14);
     await page.fill("#text", text);
     await page.check("#groups");
-    await check(`served at ${viewport.width} px: the rows drawn fill the view`, async () => {
+    await check(`${label} at ${viewport.width} px: the rows drawn fill the view`, async () => {
       const [drawnTo, viewTo] = await page.evaluate(() => {
         const rows = document.querySelectorAll("#reading tr[data-row]");
         const scroll = document.getElementById("reading-scroll");
@@ -232,7 +232,7 @@ async function checkRowsInView(browser, base) {
       });
       assert.ok(drawnTo >= viewTo, `rows drawn to ${drawnTo}, the view to ${viewTo}`);
     });
-    await check(`served at ${viewport.width} px: the row being said is whole in view`, async () => {
+    await check(`${label} at ${viewport.width} px: the row being said is whole in view`, async () => {
       await page.click("#speak");
       for (let i = 1; i < 70; ++i) {
         await page.evaluate(() => window.endUtterance());
@@ -251,7 +251,7 @@ async function checkRowsInView(browser, base) {
       assert.deepEqual(await page.evaluate(() => window.engine.outOfView), []);
       await page.click("#speak-stop");
     });
-    await check(`served at ${viewport.width} px: row N of M, by key`, async () => {
+    await check(`${label} at ${viewport.width} px: row N of M, by key`, async () => {
       await page.focus("#reading-table");
       await page.keyboard.press("End");
       await page.keyboard.press("PageUp");
@@ -289,6 +289,20 @@ async function checkRowsInView(browser, base) {
       assert.ok(grid.inView, "the active row is out of view");
       assert.ok(grid.numbered);
       assert.ok(grid.firstDrawn > 2, "the rows drawn are from the middle");
+    });
+    await check(`${label} at ${viewport.width} px: the last of 5,000 rows, by key, said`, async () => {
+      await page.fill("#text", "0123456789".repeat(500));
+      await page.focus("#reading-table");
+      await page.keyboard.press("End");
+      await page.keyboard.press("Enter");
+      const far = await page.evaluate(() => {
+        const tr = document.querySelector("#reading tr.speaking");
+        return [tr?.getAttribute("aria-rowindex"), tr?.classList.contains("active"),
+          window.engine.outOfView.length];
+      });
+      assert.deepEqual(far, ["5001", true, 0]);
+      assert.equal(await page.textContent("#speak-place"), "Saying row 5000 of 5000");
+      await page.evaluate(() => window.endUtterance());
     });
     await context.close();
   }
@@ -328,6 +342,16 @@ async function checkRealSpeech(browser, base, audio) {
     assert.deepEqual(spoken.map((entry) => entry.text), ["capital Tango", "small romeo", "Zero"]);
     assert.ok(spoken.every((entry) => /^en/i.test(entry.lang)), JSON.stringify(spoken));
     await waitForText(page, "#speak-status", "Read to the end, row 3 of 3.");
+  });
+  await check("served: for real, a row clicked while reading cuts the row said and reads on", async () => {
+    await page.evaluate(() => { window.spoken = []; });
+    await page.click("#speak");
+    await page.waitForFunction(() => window.spoken.length === 1);
+    await page.click("#reading tr[data-row='2'] td:nth-child(4)");
+    await waitForText(page, "#speak-status", "Read to the end, row 3 of 3.");
+    const spoken = await page.evaluate(() => window.spoken);
+    assert.deepEqual(spoken.map((entry) => [entry.text, entry.ended]),
+      [["capital Tango", false], ["Zero", true]]);
   });
   recorder.kill();
   await new Promise((resolve) => recorder.on("exit", resolve));
@@ -421,6 +445,15 @@ async function checkToggles(browser, base, label) {
       await page.goForward();
     },
   };
+  await check(`${label}: gone from and back to, the page says nothing more`, async () => {
+    await page.fill("#text", secret);
+    await page.click("#speak");
+    await page.goto("about:blank");
+    await page.goBack();
+    await page.evaluate(() => window.radiospell);
+    assert.equal(await page.textContent("#speak"), "Read aloud");
+    assert.equal(await page.$$eval("#reading tr.speaking", (trs) => trs.length), 0);
+  });
   for (const [way, go] of Object.entries(ways)) {
     for (const on of [["hide", "larger"], ["groups"]]) {
       await check(`${label}: ${on.join(" and ")} on, then ${way}: the page as the boxes say`,
@@ -524,7 +557,7 @@ async function checkClear(browser, base, label) {
 
 // Sizes: no word cut at 320 px and up in any mode and scheme; targets of
 // 24 px and more; the speed shown and told; print in dark legible.
-async function checkSizes(browser, base) {
+async function checkSizes(browser, base, label) {
   const { context, page } = await openPage(browser, base);
   await page.fill("#text", "!()?@\n\r\t x X_{}|~&%");
   const modes = { normal: [], larger: ["larger"], grouped: ["groups"], hidden: ["hide"],
@@ -537,7 +570,7 @@ async function checkSizes(browser, base) {
       await page.emulateMedia({ colorScheme: scheme });
       for (const width of [320, 390, 768]) {
         await page.setViewportSize({ width, height: 800 });
-        await check(`served at ${width} px, ${mode}, ${scheme}: no word cut`, async () => {
+        await check(`${label} at ${width} px, ${mode}, ${scheme}: no word cut`, async () => {
           const cut = await page.$$eval("#reading-scroll th, #reading td", (tds) => tds
             .filter((td) => td.scrollWidth > td.clientWidth ||
               ["anywhere", "break-word"].includes(getComputedStyle(td).overflowWrap) ||
@@ -554,7 +587,7 @@ async function checkSizes(browser, base) {
   for (const id of ["hide", "groups", "larger"]) {
     await page.uncheck(`#${id}`);
   }
-  await check("served: every target is 24 px or more", async () => {
+  await check(`${label}: every target is 24 px or more`, async () => {
     const small = await page.$$eval("input, button, summary, .file-button", (targets) =>
       targets.filter((target) => target.checkVisibility() && target.type !== "file")
         .map((target) => [target.id || target.className, target.getBoundingClientRect()])
@@ -562,7 +595,7 @@ async function checkSizes(browser, base) {
         .map(([name, rect]) => `${name} ${rect.width}x${rect.height}`));
     assert.deepEqual(small, []);
   });
-  await check("served: the speed is shown, and told", async () => {
+  await check(`${label}: the speed is shown, and told`, async () => {
     const speed = async () => [await page.textContent("#speak-rate-value"),
       await page.getAttribute("#speak-rate", "aria-valuetext")];
     assert.deepEqual(await speed(), ["0.8\u00d7", "0.8 times normal speed"]);
@@ -574,14 +607,14 @@ async function checkSizes(browser, base) {
     assert.deepEqual(await speed(), ["0.5\u00d7", "0.5 times normal speed"]);
     assert.ok(await page.isVisible("#speak-rate-value"));
   });
-  await check("served: the text boxes correct nothing", async () => {
+  await check(`${label}: the text boxes correct nothing`, async () => {
     for (const id of ["#text", "#to-decode"]) {
       assert.deepEqual([await page.getAttribute(id, "autocorrect"),
         await page.getAttribute(id, "autocapitalize"), await page.getAttribute(id, "spellcheck")],
       ["off", "off", "false"], id);
     }
   });
-  await check("served: printed from a dark screen, ink on white", async () => {
+  await check(`${label}: printed from a dark screen, ink on white`, async () => {
     await page.fill("#text", "Print me");
     await page.emulateMedia({ media: "print", colorScheme: "dark" });
     try {
@@ -613,6 +646,15 @@ async function checkSizes(browser, base) {
         });
       assert.ok(contrasts.length > 8);
       assert.ok(contrasts.every((c) => c >= 7), contrasts.join(" "));
+      await page.screenshot({ path: path.join(output, "printed-dark.png"), fullPage: true });
+      // The box is not on the sheet: ticked as by a click before printing.
+      const hide = (on) => page.$eval("#hide", (box, checked) => {
+        box.checked = checked;
+        box.dispatchEvent(new Event("change"));
+      }, on);
+      await hide(true);
+      await page.screenshot({ path: path.join(output, "printed-hidden.png"), fullPage: true });
+      await hide(false);
     } finally {
       await page.emulateMedia({ media: "screen", colorScheme: "light" });
       await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
@@ -638,7 +680,7 @@ async function checkStates(browser, base) {
       await page.keyboard.press("ArrowDown");
       await page.keyboard.press("ArrowDown");
     },
-    "reading at row 4": async () => {
+    "reading from the row chosen": async () => {
       await page.keyboard.press("Enter");
       await page.click("#speak");
     },
@@ -717,9 +759,9 @@ try {
     await checkToggles(browser, base, label);
     await checkClear(browser, base, label);
     await checkTyped(browser, base, label);
+    await checkRowsInView(browser, base, label);
+    await checkSizes(browser, base, label);
   }
-  await checkRowsInView(browser, servedBase);
-  await checkSizes(browser, servedBase);
   await checkStates(browser, servedBase);
   await checkRealSpeech(browser, servedBase, audio);
 } finally {

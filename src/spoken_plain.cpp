@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#include "spoken_plain.hpp"
+
+#include <cstdio>
+
+#include "reference_words.hpp"
+
+namespace radiospell {
+namespace {
+
+// The length of the UTF-8 sequence at the start of `text` and its code
+// point, or 0: each length by its lead's bit pattern, the shortest form
+// only, no surrogates, nothing past U+10FFFF.
+std::size_t utf8_at(std::string_view text, unsigned long& code_point) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  struct form {
+    unsigned char mask, pattern;
+    std::size_t length;
+    unsigned long least;
+  };
+  const form forms[] = {
+      {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+  for (const form& f : forms) {
+    if ((lead & f.mask) != f.pattern || text.size() < f.length) {
+      continue;
+    }
+    code_point = lead & static_cast<unsigned char>(~f.mask & 0xFF);
+    for (std::size_t i = 1; i < f.length; ++i) {
+      const auto next = static_cast<unsigned char>(text[i]);
+      if ((next & 0xC0) != 0x80) {
+        return 0;
+      }
+      code_point = code_point * 64 + (next & 0x3F);
+    }
+    const bool surrogate = code_point >= 0xD800 && code_point < 0xE000;
+    return code_point >= f.least && code_point < 0x110000 && !surrogate
+               ? f.length
+               : 0;
+  }
+  return 0;
+}
+
+std::string hex(unsigned long value, int digits) {
+  char text[16];
+  static_cast<void>(std::snprintf(text, sizeof text, "%0*lX", digits, value));
+  return text;
+}
+
+std::string lowered(std::string_view word) {
+  std::string low(word);
+  for (char& c : low) {
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  }
+  return low;
+}
+
+plain_spoken_character first_character(std::string_view text) {
+  const char c = text[0];
+  if (reference::is_letter(c)) {
+    const std::string_view word = reference::code_word_of(c);
+    return c < 'a' ? plain_spoken_character{{c}, "capital", std::string(word)}
+                   : plain_spoken_character{{c}, "small", lowered(word)};
+  }
+  if (c >= '0' && c <= '9') {
+    return {{c}, "", std::string(reference::spoken_digits[c - '0'])};
+  }
+  for (const reference::name& n : reference::names) {
+    if (n.character == c) {
+      std::string said(n.first);
+      if (!n.second.empty()) {
+        said.append(" ").append(n.second);
+      }
+      return {{c}, "", said};
+    }
+  }
+  unsigned long code_point = static_cast<unsigned char>(c);
+  const std::size_t length = code_point < 0x80 ? 1 : utf8_at(text, code_point);
+  if (length == 0) {
+    return {{c}, "", "byte " + hex(static_cast<unsigned char>(c), 2)};
+  }
+  return {std::string(text.substr(0, length)), "",
+          "unicode " + hex(code_point, 1)};
+}
+
+}  // namespace
+
+std::vector<plain_spoken_character> spoken_characters_plain(
+    std::string_view text) {
+  std::vector<plain_spoken_character> spoken;
+  while (!text.empty()) {
+    spoken.push_back(first_character(text));
+    text.remove_prefix(spoken.back().text.size());
+  }
+  return spoken;
+}
+
+std::string spoken_line_plain(std::string_view text) {
+  std::string line;
+  for (const plain_spoken_character& s : spoken_characters_plain(text)) {
+    if (!line.empty()) {
+      line += ", ";
+    }
+    if (!s.case_word.empty()) {
+      line.append(s.case_word).append(" ");
+    }
+    line += s.word;
+  }
+  return line;
+}
+
+}  // namespace radiospell
