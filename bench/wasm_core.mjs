@@ -1,6 +1,6 @@
 // Times the page's module alone under node: spell_into on 10 MB of text
-// and decode_into on what it spelled, on buffers made once, best of seven,
-// so that the figures compare with the native core's.
+// and an exact decoding stream on what it spelled, on buffers made once,
+// best of seven, so that the figures compare with the native core's.
 // Usage: node bench/wasm_core.mjs build/web/web/site/radiospell.wasm
 
 import fs from "node:fs";
@@ -17,7 +17,8 @@ const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
 const text = new TextEncoder().encode(
   words.repeat(Math.ceil(size / words.length)).slice(0, size));
 const input = core.buffer_of(size);
-const spelled = core.buffer_of(core.spell_capacity(size) >>> 0);
+const spelledSize = core.spell_capacity(size) >>> 0;
+const spelled = core.buffer_of(spelledSize);
 new Uint8Array(core.memory.buffer, input, size).set(text);
 
 const best = (fn) => {
@@ -31,10 +32,16 @@ const best = (fn) => {
 };
 let length = 0;
 const spellMs = best(() => {
-  length = core.spell_into(input, size, spelled) >>> 0;
+  length = core.spell_into(input, size, spelled, spelledSize) >>> 0;
 });
-const decoded = core.buffer_of(core.decode_capacity(length) >>> 0);
-const decodeMs = best(() => core.decode_into(spelled, length, decoded, 0));
+const decodedSize = core.decode_capacity(length) >>> 0;
+const decoded = core.buffer_of(decodedSize);
+const decodeMs = best(() => {
+  const stream = core.decode_start(0);
+  core.decode_more(stream, spelled, length, decoded, decodedSize);
+  core.decode_end(stream, decoded, decodedSize);
+  core.decode_free(stream);
+});
 console.log(`spell: ${spellMs.toFixed(1)} ms for 10 MB ` +
   `(${(size / spellMs / 1e3).toFixed(0)} MB/s); exact decode: ` +
   `${decodeMs.toFixed(1)} ms for ${(length / 1e6).toFixed(1)} MB ` +

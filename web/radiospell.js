@@ -6,7 +6,8 @@
 
 (() => {
   const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
+  // A byte-order mark is a character of the text like any other.
+  const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
 
   // A text area holding megabytes freezes the tab while the browser lays it
   // out: past this many characters, a text is held here and a box shows
@@ -51,114 +52,263 @@
     return window.instantiateRadiospell(await response.arrayBuffer());
   }
 
-  // Runs fn(in, n, out) of the core on the bytes, with an output of
-  // capacity bytes, and returns the bytes it wrote.
-  function run(core, bytes, capacity, fn) {
-    const n = bytes.length;
-    const input = core.buffer_of(Math.max(n, 1));
-    const output = core.buffer_of(capacity);
-    new Uint8Array(core.memory.buffer, input, n).set(bytes);
-    const length = fn(input, n, output) >>> 0;
-    const result = new Uint8Array(core.memory.buffer, output, length).slice();
-    core.free_buffer(input);
-    core.free_buffer(output);
-    return result;
+  // The module's memory would not grow to what an action needs.
+  class ShortOfMemory extends Error {
+    constructor(bytes) {
+      super("this browser gave the page no room for " +
+        `${bytes < 1e6 ? `${bytes} bytes` : `${(bytes / 1e6).toFixed(0)} MB`} more`);
+    }
   }
 
-  // The message of a fault with its column counted in characters, as a
-  // person counts them, rather than in the bytes of UTF-8.
-  function inCharacters(text, fault) {
-    const line = text.split("\n", fault.line)[fault.line - 1] ?? "";
-    const before = encoder.encode(line).subarray(0, fault.column - 1);
-    const column = [...decoder.decode(before)].length + 1;
+  // The bytes of a text the page holds, as a list of pieces: an opened
+  // file, a long paste, what the core wrote of them.
+  const bytesOf = (text) => [encoder.encode(text)];
+  const lengthOf = (parts) => parts.reduce((sum, part) => sum + part.length, 0);
+
+  // The bytes of the pieces from `from` to `to`, as one array.
+  function rangeOf(parts, from, to) {
+    const bytes = new Uint8Array(Math.max(0, Math.min(to, lengthOf(parts)) - from));
+    let at = 0;
+    let skip = from;
+    for (const part of parts) {
+      if (at === bytes.length) {
+        break;
+      }
+      const piece = part.subarray(Math.min(skip, part.length), skip + bytes.length - at);
+      skip = Math.max(0, skip - part.length);
+      bytes.set(piece, at);
+      at += piece.length;
+    }
+    return bytes;
+  }
+  const startOf = (parts, n) => rangeOf(parts, 0, n);
+
+  // The pieces cut again into pieces of at most `size` bytes, not copied.
+  function* piecesOf(parts, size) {
+    for (const part of parts) {
+      for (let at = 0; at < part.length; at += size) {
+        yield part.subarray(at, at + size);
+      }
+    }
+  }
+
+  // Where a piece of at most `size` bytes from `at` may end without
+  // cutting a UTF-8 sequence: before a byte that continues none, or where
+  // the three bytes before are all continuations, which no sequence holds.
+  function characterEnd(bytes, at, size) {
+    const end = Math.min(bytes.length, at + size);
+    for (let back = 0; back < 4 && end - back > at; ++back) {
+      if (end - back === bytes.length || (bytes[end - back] & 0xc0) !== 0x80) {
+        return end - back;
+      }
+    }
+    return end;
+  }
+
+  // The bytes as text, for the eye: what is no UTF-8 shows as U+FFFD.
+  const textOf = (bytes) => decoder.decode(bytes);
+
+  // Whether the pieces are UTF-8 throughout; `between` lets the page draw
+  // between pieces of a long text.
+  async function isUtf8(parts, between = async () => false) {
+    const strict = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+    try {
+      for (const piece of piecesOf(parts, 1 << 20)) {
+        strict.decode(piece, { stream: true });
+        await between();
+      }
+      strict.decode();
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // Whether a text area can hold the bytes as they are: not too many, all
+  // UTF-8, and no CR, which a text area turns into a line feed.
+  const boxHolds = async (parts) => lengthOf(parts) <= mostInBox && !parts.some((part) =>
+    part.includes(0x0d)) && await isUtf8(parts);
+
+  function apiOf(core) {
+    const tooSmall = core.too_small_length() >>> 0;
+    const room = (n) => {
+      const at = core.buffer_of(n) >>> 0;
+      if (at === 0) {
+        throw new ShortOfMemory(n);
+      }
+      return at;
+    };
+    // Runs fn(in, n, out, size) of the core on the bytes, with an output of
+    // `capacity` bytes, and returns the bytes it wrote.
+    const run = (bytes, capacity, fn) => {
+      const n = bytes.length;
+      const input = room(Math.max(n, 1));
+      let output = 0;
+      try {
+        output = room(capacity);
+        new Uint8Array(core.memory.buffer, input, n).set(bytes);
+        const length = fn(input, n, output, capacity) >>> 0;
+        if (length === tooSmall) {
+          throw new Error(`the core needed more than the ${capacity} bytes it was given`);
+        }
+        return new Uint8Array(core.memory.buffer, output, length).slice();
+      } finally {
+        core.free_buffer(input);
+        core.free_buffer(output);
+      }
+    };
+    const cString = (at) => {
+      const memory = new Uint8Array(core.memory.buffer);
+      return textOf(memory.subarray(at, memory.indexOf(0, at)));
+    };
+    const spellBytes = (bytes) => run(bytes, core.spell_capacity(bytes.length) >>> 0,
+      core.spell_into);
+    const spokenBytes = (bytes, fn) => run(bytes, core.speak_capacity(bytes.length) >>> 0, fn);
+
+    // A decoding of many pieces, through a stream of the core's own; its
+    // fault is where the bytes so far stopped being spelled text.
+    const decoding = (lenient) => {
+      const stream = core.decode_start(lenient ? 1 : 0);
+      if (stream === 0) {
+        throw new ShortOfMemory(1);
+      }
+      const fault = () => {
+        const what = cString(core.fault_what(stream));
+        return what === "" ? null : {
+          what, line: core.fault_line(stream), column: core.fault_column(stream),
+          offset: core.fault_offset(stream),
+        };
+      };
+      return {
+        more: (bytes) => run(bytes, core.decode_capacity(bytes.length) >>> 0,
+          (input, n, output, size) => core.decode_more(stream, input, n, output, size)),
+        end: () => run(new Uint8Array(0), core.decode_capacity(0) >>> 0,
+          (input, n, output, size) => core.decode_end(stream, output, size)),
+        fault,
+        free: () => core.decode_free(stream),
+      };
+    };
+    // Null where `between` says to stop.
+    const decodeParts = async (parts, lenient, between) => {
+      const stream = decoding(lenient);
+      try {
+        const decoded = [];
+        let fault = null;
+        for (const piece of piecesOf(parts, 2 << 20)) {
+          decoded.push(stream.more(piece));
+          fault = stream.fault();
+          if (fault !== null) {
+            break;
+          }
+          if (await between()) {
+            return null;
+          }
+        }
+        if (fault === null) {
+          decoded.push(stream.end());
+          fault = stream.fault();
+        }
+        return { parts: decoded, fault: fault && inCharacters(parts, fault) };
+      } finally {
+        stream.free();
+      }
+    };
+    const entriesOf = (said) => textOf(said).split("\n").slice(0, -1).map((entry) => {
+      const [length, caseWord, word] = entry.split("\t");
+      return { length: Number(length), caseWord, word };
+    });
+    return {
+      spellBytes,
+      decodeBytes: (bytes, lenient) => {
+        const stream = decoding(lenient);
+        try {
+          const decoded = stream.more(bytes);
+          const rest = stream.fault() === null ? stream.end() : new Uint8Array(0);
+          const fault = stream.fault();
+          return { bytes: startOf([decoded, rest], Infinity), fault };
+        } finally {
+          stream.free();
+        }
+      },
+      spell: (text) => textOf(spellBytes(encoder.encode(text))),
+      // Exactly as radiospell writes it, or as typed; the fault, with its
+      // column counted in characters, as a person counts them.
+      decode: (text, lenient = false) => {
+        const stream = decoding(lenient);
+        try {
+          const bytes = encoder.encode(text);
+          const decoded = [stream.more(bytes)];
+          if (stream.fault() === null) {
+            decoded.push(stream.end());
+          }
+          const fault = stream.fault();
+          return {
+            text: decoded.map(textOf).join(""),
+            fault: fault && inCharacters([bytes], fault),
+          };
+        } finally {
+          stream.free();
+        }
+      },
+      // What to say for each character of the bytes, from the core: how
+      // many bytes it takes, its case word ("capital", "small" or "") and
+      // its word.
+      speakBytes: (bytes) => entriesOf(spokenBytes(bytes, core.speak_into)),
+      speak: (text) => entriesOf(spokenBytes(encoder.encode(text), core.speak_into)),
+      spokenLine: (text) => textOf(spokenBytes(encoder.encode(text), core.spoken_line_into)),
+      // How many bytes each character of the bytes takes.
+      characterLengths: (bytes) => run(bytes, bytes.length, core.character_lengths_into),
+      // A long text a piece at a time, letting the page draw between
+      // pieces, which `between` does and says whether to stop (null).
+      async spellParts(parts, between) {
+        const spelled = [];
+        for (const piece of piecesOf(parts, 1 << 20)) {
+          spelled.push(spellBytes(piece));
+          if (await between()) {
+            return null;
+          }
+        }
+        return spelled;
+      },
+      decodeParts,
+      // The spoken form of every character on one line, as pieces of
+      // bytes, cut between characters and joined with ", ".
+      async spokenParts(parts, between) {
+        const line = [];
+        const comma = encoder.encode(", ");
+        for (const part of parts) {
+          for (let at = 0; at < part.length;) {
+            const end = characterEnd(part, at, 1 << 18);
+            if (line.length > 0) {
+              line.push(comma);
+            }
+            line.push(spokenBytes(part.subarray(at, end), core.spoken_line_into));
+            at = end;
+            if (await between()) {
+              return null;
+            }
+          }
+        }
+        return line;
+      },
+    };
+  }
+
+  // A fault with its column counted in characters, as a person counts
+  // them, rather than in the bytes of UTF-8: the characters of its line
+  // before it are the bytes there that continue no UTF-8 sequence.
+  function inCharacters(parts, fault) {
+    const before = rangeOf(parts, fault.offset - (fault.column - 1), fault.offset);
+    let column = 1;
+    for (const byte of before) {
+      column += (byte & 0xc0) === 0x80 ? 0 : 1;
+    }
     return {
       line: fault.line,
       column,
-      message: fault.message
-        .replace(/^line (\d+), column \d+/, `line $1, column ${column}`)
+      message: `line ${fault.line}, column ${column}: ${fault.what
         // The page's own name for the lenient mode.
-        .replace("decodes with --lenient", "decodes as \u201ctyped by a person\u201d"),
-    };
-  }
-
-  function apiOf(core) {
-    const spellBytes = (bytes) =>
-      run(core, bytes, core.spell_capacity(bytes.length) >>> 0, core.spell_into);
-    const faultMessage = () => {
-      const at = core.fault_text();
-      const memory = new Uint8Array(core.memory.buffer);
-      return decoder.decode(memory.subarray(at, memory.indexOf(0, at)));
-    };
-    const decodeBytes = (bytes, lenient) => {
-      const decoded = run(core, bytes, core.decode_capacity(bytes.length) >>> 0,
-        (input, n, output) => core.decode_into(input, n, output, lenient ? 1 : 0));
-      const message = faultMessage();
-      const fault = message === "" ? null : {
-        message, line: core.fault_line(), column: core.fault_column(),
-      };
-      return { bytes: decoded, fault };
-    };
-    // The text that fn(in, n, out) of the core writes of the text.
-    const spoken = (text, fn) => {
-      const bytes = encoder.encode(text);
-      return decoder.decode(run(core, bytes, core.speak_capacity(bytes.length) >>> 0, fn));
-    };
-    return {
-      spellBytes,
-      decodeBytes,
-      spell: (text) => decoder.decode(spellBytes(encoder.encode(text))),
-      decode: (text, lenient = false) => {
-        const { bytes, fault } = decodeBytes(encoder.encode(text), lenient);
-        return { text: decoder.decode(bytes), fault: fault && inCharacters(text, fault) };
-      },
-      // What to say for each character, from the core: its case word
-      // ("capital", "small" or "") and its word.
-      speak: (text) => spoken(text, core.speak_into)
-        .split("\n").slice(0, -1).map((entry) => {
-          const [caseWord, word] = entry.split("\t");
-          return { caseWord, word };
-        }),
-      spokenLine: (text) => spoken(text, core.spoken_line_into),
-      // A long text a piece at a time, letting the page draw between
-      // pieces; null where stale() says the text has changed meanwhile.
-      async spellLong(text, stale) {
-        const parts = [];
-        for (const piece of piecesOf(text, 1 << 20)) {
-          parts.push(decoder.decode(spellBytes(encoder.encode(piece))));
-          await nextTask();
-          if (stale()) {
-            return null;
-          }
-        }
-        return parts.join("");
-      },
-      async decodeLong(text, lenient, stale) {
-        core.decode_start(lenient ? 1 : 0);
-        const parts = [];
-        const stream = new TextDecoder();
-        let message = "";
-        for (const piece of piecesOf(text, 2 << 20)) {
-          const bytes = encoder.encode(piece);
-          parts.push(stream.decode(run(core, bytes, core.decode_capacity(bytes.length) >>> 0,
-            core.decode_more), { stream: true }));
-          message = faultMessage();
-          await nextTask();
-          if (stale()) {
-            return null;
-          }
-          if (message !== "") {
-            break;
-          }
-        }
-        if (message === "") {
-          parts.push(stream.decode(run(core, new Uint8Array(0),
-            core.decode_capacity(0) >>> 0, (input, n, output) => core.decode_end(output))));
-          message = faultMessage();
-        }
-        const fault = message === "" ? null : inCharacters(text,
-          { message, line: core.fault_line(), column: core.fault_column() });
-        return { text: parts.join(""), fault };
-      },
+        .replace("decodes with --lenient", "decodes as \u201ctyped by a person\u201d")}`,
     };
   }
 
@@ -198,48 +348,38 @@
     });
   }
 
-  // A text in pieces of about `size` UTF-16 units, none cut inside a
-  // surrogate pair.
-  function* piecesOf(text, size) {
-    for (let start = 0; start < text.length;) {
-      let end = Math.min(text.length, start + size);
-      const unit = text.charCodeAt(end - 1);
-      if (end < text.length && unit >= 0xd800 && unit <= 0xdbff) {
-        ++end;
-      }
-      yield text.slice(start, end);
-      start = end;
+  // How long the pieces are, as a person reads it: so many characters (a
+  // byte that continues no UTF-8 sequence begins one), or past a million
+  // bytes, which would take long to count, so many megabytes.
+  function sizeOf(parts) {
+    const length = lengthOf(parts);
+    if (length > 1e6) {
+      return `${(length / 1e6).toFixed(1)} MB`;
     }
+    let count = 0;
+    for (const part of parts) {
+      for (const byte of part) {
+        count += (byte & 0xc0) === 0x80 ? 0 : 1;
+      }
+    }
+    return `${count.toLocaleString("en")} characters`;
   }
 
-  // How many characters (code points) a text holds, without making an
-  // array of them.
-  function characterCount(text) {
-    let count = 0;
-    for (let i = 0; i < text.length; ++i) {
-      const unit = text.charCodeAt(i);
-      if (unit < 0xdc00 || unit > 0xdfff || i === 0 ||
-          text.charCodeAt(i - 1) < 0xd800 || text.charCodeAt(i - 1) > 0xdbff) {
-        ++count;
-      }
-    }
-    return count;
-  }
+  // The start of the pieces as text, as much as a box shows: no character
+  // takes more than three bytes a UTF-16 unit.
+  const shownOf = (parts) => textOf(startOf(parts, 3 * mostInBox)).slice(0, mostInBox);
 
   // Shows a text in a box, or its start where it is too long, saying so.
-  function show(box, notice, text, what) {
-    const shown = text.length > mostInBox ? text.slice(0, mostInBox) : text;
+  function show(box, notice, parts, what) {
+    const shown = shownOf(parts);
     if (box.value !== shown) {
       box.value = shown;
     }
-    notice.hidden = shown === text;
+    notice.hidden = lengthOf(parts) <= mostInBox || encoder.encode(shown).length ===
+      lengthOf(parts);
     if (!notice.hidden) {
-      // Counting the characters of tens of megabytes would hold up the
-      // page: past a million, the count of UTF-16 units is near enough.
-      const count = text.length > 1e6 ? `about ${text.length.toLocaleString("en")}`
-        : characterCount(text).toLocaleString("en");
-      notice.textContent = `${what} is ${count} characters long; the box shows its ` +
-        "start, and copying and saving take all of it.";
+      notice.textContent = `${what} is ${sizeOf(parts)} long; the box shows its start, ` +
+        "and copying and saving take all of it.";
     }
   }
 
@@ -273,21 +413,25 @@
   const mask = "\u2022\u2022\u2022\u2022";
 
   // The reading view draws only the rows in view, and a spacer for the
-  // rest, so that a long text costs no more than a short one. It is a grid
+  // rest, so that a long text costs no more than a short one. It holds the
+  // bytes of the characters it lists and where each begins. It is a grid
   // of one focus: the arrows, Page Up, Page Down, Home and End move the
   // active row, and Enter, Space or a click choose it.
   function readingView(api, scroll, body, isHidden) {
     const table = scroll.querySelector("table");
     const header = table.tHead;
-    let characters = [];
+    let bytes = new Uint8Array(0);
+    let starts = new Uint32Array(1);
+    let count = 0;
     let rowHeight = 0;
     let marked = -1;
     let active = 0;
     let chosen = () => {};
+    const bytesOfRow = (i) => bytes.subarray(starts[i], starts[i + 1]);
     // What is drawn: rows drawn again as they are only change their marks,
-    // so that a row under the pointer stays the same row for its click.
+    // so that a row under the pointer stays the same row for its click,
+    // and a keystroke past them changes only the room below them.
     let drawn = "";
-    let version = 0;
     const markRows = () => {
       for (const tr of body.querySelectorAll("tr[data-row]")) {
         const i = Number(tr.dataset.row);
@@ -299,23 +443,26 @@
           tr.removeAttribute("aria-current");
         }
       }
-      if (characters.length > 0) {
+      if (count > 0) {
         table.setAttribute("aria-activedescendant", `reading-row-${active}`);
       } else {
         table.removeAttribute("aria-activedescendant");
       }
     };
     const draw = (first, last) => {
-      const what = `${version} ${first} ${last} ${isHidden()} ${rowHeight}`;
-      if (what === drawn) {
+      const what = `${first} ${last} ${isHidden()} ${rowHeight} ` +
+        textOf(bytes.subarray(starts[first], starts[last]));
+      if (what === drawn && body.children.length === last - first + 2) {
+        body.lastChild.style.height = `${(count - last) * rowHeight}px`;
+        table.setAttribute("aria-rowcount", String(count + 1));
         markRows();
         return;
       }
       drawn = what;
-      const said = api.speak(characters.slice(first, last).join(""));
+      const said = api.speakBytes(bytes.subarray(starts[first], starts[last]));
       const hidden = isHidden();
       const rows = said.map(({ caseWord, word }, i) => {
-        const character = characters[first + i];
+        const character = textOf(bytesOfRow(first + i));
         const number = first + i + 1;
         const tr = row(hidden ? [String(number), mask, mask, mask]
           : [String(number), blankSigns[character] ?? character, caseWord, word],
@@ -335,8 +482,8 @@
         return tr;
       });
       body.replaceChildren(spacer(first * rowHeight), ...rows,
-        spacer((characters.length - last) * rowHeight));
-      table.setAttribute("aria-rowcount", String(characters.length + 1));
+        spacer((count - last) * rowHeight));
+      table.setAttribute("aria-rowcount", String(count + 1));
       markRows();
     };
     // The most the view shows, also while a short text leaves it lower;
@@ -347,12 +494,12 @@
       return mostHeight || scroll.clientHeight;
     };
     const drawInView = () => {
-      if (rowHeight === 0 && characters.length > 0) {
+      if (rowHeight === 0 && count > 0) {
         draw(0, 1);
         rowHeight = body.children[1].getBoundingClientRect().height || 30;
       }
       const first = Math.max(0, Math.floor(scroll.scrollTop / (rowHeight || 30)) - 5);
-      const last = Math.min(characters.length,
+      const last = Math.min(count,
         first + Math.ceil(viewHeight() / (rowHeight || 30)) + 10);
       draw(first, last);
     };
@@ -388,7 +535,7 @@
       }
     };
     const activate = (i) => {
-      active = Math.max(0, Math.min(characters.length - 1, i));
+      active = Math.max(0, Math.min(count - 1, i));
       bringIntoView(active);
       drawInView();
     };
@@ -396,10 +543,10 @@
     const moves = {
       ArrowDown: () => active + 1, ArrowUp: () => active - 1,
       PageDown: () => active + rowsInView(), PageUp: () => active - rowsInView(),
-      Home: () => 0, End: () => characters.length - 1,
+      Home: () => 0, End: () => count - 1,
     };
     table.addEventListener("keydown", (event) => {
-      if (characters.length === 0 || event.altKey || event.ctrlKey || event.metaKey) {
+      if (count === 0 || event.altKey || event.ctrlKey || event.metaKey) {
         return;
       }
       if (event.key in moves) {
@@ -413,7 +560,7 @@
     // Focused, the grid's active row is one in view, where the pointer or
     // the eye is, and nothing scrolls under a click.
     table.addEventListener("focus", () => {
-      if (characters.length > 0 && !document.getElementById(`reading-row-${active}`)) {
+      if (count > 0 && !document.getElementById(`reading-row-${active}`)) {
         active = Number(body.querySelector("tr[data-row]").dataset.row);
         markRows();
       }
@@ -426,15 +573,22 @@
       }
     });
     return {
-      set(text) {
-        // Twice as many UTF-16 units as rows hold at least as many
-        // characters, and bound the work for a long text.
-        characters = Array.from(text.slice(0, 2 * mostRows)).slice(0, mostRows);
-        ++version;
-        active = Math.min(active, Math.max(0, characters.length - 1));
+      // The text's pieces of bytes: its first characters are listed.
+      set(parts) {
+        // No character takes more than four bytes.
+        bytes = startOf(parts, 4 * mostRows);
+        const lengths = api.characterLengths(bytes);
+        count = Math.min(lengths.length, mostRows);
+        starts = new Uint32Array(count + 1);
+        for (let i = 0; i < count; ++i) {
+          starts[i + 1] = starts[i] + lengths[i];
+        }
+        active = Math.min(active, Math.max(0, count - 1));
         drawInView();
-        return characters.length;
+        return count;
       },
+      // Where the first `n` characters listed end, in bytes.
+      endOf: (n) => starts[Math.min(n, count)],
       drawInView,
       // Larger letters or another width change the rows' height.
       measure() {
@@ -443,15 +597,15 @@
         drawInView();
       },
       // Every row, to print.
-      drawAll: () => draw(0, characters.length),
-      count: () => characters.length,
+      drawAll: () => draw(0, count),
+      count: () => count,
       // fn(i) is called for row i chosen by click or key.
       onChoose(fn) {
         chosen = fn;
       },
       // What row i says, as one utterance: its case word, then its word.
       said(i) {
-        const [{ caseWord, word }] = api.speak(characters[i]);
+        const [{ caseWord, word }] = api.speakBytes(bytesOfRow(i));
         return caseWord === "" ? word : `${caseWord} ${word}`;
       },
       // Marks the row being spoken, and brings it into view; -1 for none.
@@ -627,18 +781,27 @@
       .map($);
     const aloud = speech(reading, $);
 
-    // What the page spells and decodes: the boxes' texts, or texts too
-    // long for a box, held here.
+    // What the page spells and decodes, as pieces of bytes: the boxes'
+    // texts, or what a box cannot hold (a long text, or a file, which is
+    // kept byte for byte), held here.
     const page = {
-      source: null, toDecode: null, spelled: "", decoded: "", fault: null,
+      source: null, toDecode: null, spelled: [], decoded: [], fault: null,
     };
-    const sourceText = () => page.source ?? text.value;
-    const decodeText = () => page.toDecode ?? toDecode.value;
+    const sourceParts = () => page.source ?? bytesOf(text.value);
+    const decodeParts = () => page.toDecode ?? bytesOf(toDecode.value);
 
     const clearStatuses = () => {
       for (const status of statuses) {
         status.textContent = "";
       }
+    };
+    // An action that could not be done says why, beside its control.
+    const stopped = (status, what, error) => {
+      status.textContent = error instanceof ShortOfMemory || error instanceof RangeError
+        ? `${what} stopped: there is not memory enough (${error.message}). ` +
+          "Try a shorter text, or the radiospell program."
+        : `${what} stopped: ${error.message}.`;
+      console.error(error);
     };
 
     // The words for the digits and the other characters, from the core.
@@ -648,52 +811,74 @@
 
     // A long text is spelled and decoded a piece at a time; `jobs` tells a
     // job whether a newer one has begun.
-    const jobs = { spell: 0, decode: 0 };
+    const jobs = { spell: 0, decode: 0, spoken: 0 };
+    // Lets the page draw between the pieces of a long job; says whether a
+    // newer job has begun.
+    const between = (kind, job) => async () => {
+      await nextTask();
+      return job !== jobs[kind];
+    };
     // The spelled text of each four characters, for the eye, as far as the
-    // box would show it.
+    // box would show it. Each ASCII letter is spelled up to the space that
+    // ends its word, and every other byte is copied, so the spelled text
+    // is cut where each group's bytes end.
     const grouped = $("spelled-grouped");
+    let groupsDrawn = "";
     const drawGroups = () => {
       const on = $("groups").checked;
       grouped.hidden = !on;
       spelled.classList.toggle("visually-hidden", on);
       if (!on) {
+        groupsDrawn = "";
         return;
       }
-      const characters = Array.from(sourceText().slice(0, mostInBox));
+      const source = startOf(sourceParts(), reading.endOf(mostInBox));
+      const spelledStart = startOf(page.spelled, mostInBox);
       const groups = [];
-      let length = 0;
-      for (let i = 0; i < characters.length && length < mostInBox; i += 4) {
-        const span = document.createElement("span");
-        span.textContent = api.spell(characters.slice(i, i + 4).join(""));
-        length += span.textContent.length;
-        groups.push(span);
+      let at = 0;
+      for (let i = 0; i < reading.count() && at < spelledStart.length; i += 4) {
+        const begin = at;
+        for (let byte = reading.endOf(i); byte < reading.endOf(i + 4); ++byte) {
+          const letter = (source[byte] | 0x20) >= 0x61 && (source[byte] | 0x20) <= 0x7a;
+          at = letter ? spelledStart.indexOf(0x20, at) + 1 || spelledStart.length : at + 1;
+        }
+        groups.push(textOf(spelledStart.subarray(begin, at)));
       }
-      grouped.replaceChildren(...groups);
+      // A keystroke past what the groups show changes none of them.
+      const drawing = groups.join("\n");
+      if (drawing !== groupsDrawn) {
+        groupsDrawn = drawing;
+        grouped.replaceChildren(...groups.map((group) => {
+          const span = document.createElement("span");
+          span.textContent = group;
+          return span;
+        }));
+      }
     };
     const spelledShown = (source) => {
       show(spelled, $("spelled-notice"), page.spelled, "The spelled text");
-      drawGroups();
       const rows = reading.set(source);
-      const count = source.length > mostInBox ? characterCount(source) : rows;
+      drawGroups();
       const notice = $("reading-notice");
-      notice.hidden = count <= mostRows;
+      notice.hidden = rows < mostRows || lengthOf(source) === reading.endOf(rows);
       notice.textContent = `The reading view lists the first ${mostRows.toLocaleString("en")}` +
-        ` characters of ${count.toLocaleString("en")}.`;
-      document.body.dataset.spelled = String(source.length);
+        ` characters of ${sizeOf(source)}.`;
+      document.body.dataset.spelled = String(lengthOf(source));
     };
     const respell = eachFrame(async () => {
-      const source = sourceText();
+      const source = sourceParts();
       const job = ++jobs.spell;
-      if (source.length <= mostInBox) {
-        page.spelled = api.spell(source);
-      } else {
-        const spelledText = await api.spellLong(source, () => job !== jobs.spell);
-        if (spelledText === null) {
-          return;
+      try {
+        const spelledParts = lengthOf(source) <= mostInBox
+          ? [api.spellBytes(startOf(source, Infinity))]
+          : await api.spellParts(source, between("spell", job));
+        if (spelledParts !== null) {
+          page.spelled = spelledParts;
+          spelledShown(source);
         }
-        page.spelled = spelledText;
+      } catch (error) {
+        stopped($("spelled-status"), "Spelling", error);
       }
-      spelledShown(source);
     });
 
     // Hidden, a fault says where, and masks what it quotes of the text.
@@ -706,51 +891,100 @@
     };
     const showFaultAfterPause = afterPause(showFault, pause);
     const redecode = eachFrame(async () => {
-      const source = decodeText();
+      const source = decodeParts();
       const job = ++jobs.decode;
-      const result = source.length <= mostInBox ? api.decode(source, lenient.checked)
-        : await api.decodeLong(source, lenient.checked, () => job !== jobs.decode);
-      if (result === null) {
-        return;
+      try {
+        const result = await api.decodeParts(source, lenient.checked,
+          lengthOf(source) <= mostInBox ? async () => false : between("decode", job));
+        if (result === null) {
+          return;
+        }
+        page.decoded = result.parts;
+        page.fault = result.fault;
+        show(decoded, $("decoded-notice"), page.decoded, "The decoded text");
+        // A fault while someone types is most often a word not yet
+        // finished: it is shown once typing pauses.
+        fault.textContent = "";
+        faultAlert.textContent = "";
+        showFaultAfterPause();
+        document.body.dataset.decoded = String(lengthOf(source));
+      } catch (error) {
+        stopped($("decoded-status"), "Decoding", error);
       }
-      page.decoded = result.text;
-      page.fault = result.fault;
-      show(decoded, $("decoded-notice"), page.decoded, "The decoded text");
-      // A fault while someone types is most often a word not yet finished:
-      // it is shown once typing pauses.
-      fault.textContent = "";
-      faultAlert.textContent = "";
-      showFaultAfterPause();
-      document.body.dataset.decoded = String(source.length);
     });
 
-    // A text too long for the box is held here; the box shows its start.
-    const hold = (box, notice, key, held, redo) => {
+    // A text the box cannot hold, long or a file's bytes, is held here;
+    // the box shows its start.
+    const hold = (box, notice, key, held, what, redo) => {
       page[key] = held;
-      box.value = held.slice(0, mostInBox);
+      box.value = shownOf(held);
       box.readOnly = true;
       notice.hidden = false;
-      notice.textContent = `A long text: ${characterCount(held).toLocaleString("en")}` +
-        " characters. The box shows its start; everything else takes all of it." +
+      notice.textContent = `${what}: ${sizeOf(held)}, kept byte for byte.` +
+        " The box shows its start as text; everything else takes all of it." +
         " Clear everything to type again.";
       redo();
     };
-    const takeLong = (box, notice, key, redo) => (event) => {
-      const pasted = event.clipboardData?.getData("text/plain") ?? "";
-      if (box.value.length + pasted.length <= mostInBox) {
+    const readable = { clipboard: false };
+    navigator.permissions?.query({ name: "clipboard-read" }).then((permission) => {
+      const update = () => {
+        readable.clipboard = permission.state === "granted";
+      };
+      update();
+      permission.addEventListener("change", update);
+    }, () => {});
+    // What is pasted goes into the box as a person's paste does, or, where
+    // the box would hold too much, is held. Where the page may read the
+    // clipboard itself, it reads it as bytes, which takes the browser no
+    // long task however long it is; else the paste event's copy of it.
+    const pasted = (box, notice, key, redo, content) => {
+      if (typeof content === "string" && box.value.length + content.length <= mostInBox &&
+          !content.includes("\r")) {
+        box.focus();
+        document.execCommand("insertText", false, content);
+        return;
+      }
+      const parts = typeof content === "string" ? bytesOf(content) : content;
+      hold(box, notice, key, [...bytesOf(box.value.slice(0, box.selectionStart)), ...parts,
+        ...bytesOf(box.value.slice(box.selectionEnd))], "A long text", redo);
+    };
+    const takePaste = (box, notice, key, redo) => async (event) => {
+      if (box.readOnly) {
+        event.preventDefault();
+        return;
+      }
+      if (!readable.clipboard) {
+        const content = event.clipboardData?.getData("text/plain") ?? "";
+        if (box.value.length + content.length > mostInBox || content.includes("\r")) {
+          event.preventDefault();
+          pasted(box, notice, key, redo, bytesOf(content));
+        }
         return;
       }
       event.preventDefault();
-      hold(box, notice, key,
-        box.value.slice(0, box.selectionStart) + pasted + box.value.slice(box.selectionEnd), redo);
+      const status = key === "source" ? $("spelled-status") : $("decoded-status");
+      try {
+        const [item] = await navigator.clipboard.read();
+        const blob = item && item.types.includes("text/plain")
+          ? await item.getType("text/plain") : new Blob([]);
+        if (blob.size <= mostInBox) {
+          pasted(box, notice, key, redo, textOf(new Uint8Array(await blob.arrayBuffer())));
+        } else {
+          pasted(box, notice, key, redo, [new Uint8Array(await blob.arrayBuffer())]);
+        }
+      } catch (error) {
+        stopped(status, "Pasting", error);
+      }
     };
+    // A file is read as bytes, never as text, so that its line ends and
+    // the bytes that are no UTF-8 stay as they are.
     const takeFile = async (file, box, notice, key, redo) => {
-      const content = await file.text();
-      if (content.length > mostInBox) {
-        hold(box, notice, key, content, redo);
-      } else {
-        box.value = content;
-        redo();
+      const status = key === "source" ? $("spelled-status") : $("decoded-status");
+      try {
+        hold(box, notice, key, [new Uint8Array(await file.arrayBuffer())],
+          `Opened ${file.name}`, redo);
+      } catch (error) {
+        stopped(status, `Opening ${file.name}`, error);
       }
     };
 
@@ -763,8 +997,8 @@
       clearStatuses();
       redecode();
     });
-    text.addEventListener("paste", takeLong(text, $("text-notice"), "source", respell));
-    toDecode.addEventListener("paste", takeLong(toDecode, $("to-decode-notice"), "toDecode", redecode));
+    text.addEventListener("paste", takePaste(text, $("text-notice"), "source", respell));
+    toDecode.addEventListener("paste", takePaste(toDecode, $("to-decode-notice"), "toDecode", redecode));
     for (const [box, notice, key, redo] of [[text, $("text-notice"), "source", respell],
       [toDecode, $("to-decode-notice"), "toDecode", redecode]]) {
       box.addEventListener("dragover", (event) => event.preventDefault());
@@ -814,25 +1048,38 @@
     window.addEventListener("resize", eachFrame(reading.measure));
     window.addEventListener("pagehide", aloud.reset);
 
-    const copy = async (value, status, what) => {
-      if (value === "") {
-        status.textContent = "Nothing to copy.";
+    // Copies the pieces of bytes, as text: through the clipboard as a
+    // blob where the page may write it, which the browser reads without a
+    // long task; else, on a page from a file, through a copy event.
+    // Bytes that are no UTF-8 cannot be copied as they are: the status says
+    // so, and saving keeps them.
+    const copy = async (parts, status, what) => {
+      if (parts === null || lengthOf(parts) === 0) {
+        status.textContent = parts === null ? "" : "Nothing to copy.";
         return;
       }
+      if (lengthOf(parts) > 1e6) {
+        status.textContent = `Copying ${sizeOf(parts)}\u2026`;
+      }
       try {
-        await navigator.clipboard.writeText(value);
+        await navigator.clipboard.write([new ClipboardItem({
+          "text/plain": Promise.resolve(new Blob(parts, { type: "text/plain" })),
+        })]);
       } catch {
         // Where the clipboard is not granted, as on a page from a file.
-        copyByCommand(value);
+        copyByCommand(parts.map((part) => decoder.decode(part, { stream: true })).join("") +
+          decoder.decode());
       }
-      status.textContent = `${what} copied.`;
+      const exact = await isUtf8(parts, nextTask);
+      status.textContent = `${what} copied.${exact ? "" : " Its bytes that are no UTF-8" +
+        " were copied as \ufffd: save it as a file to keep them."}`;
     };
-    const save = (value, name, status) => {
-      if (value === "") {
+    const save = (parts, name, status) => {
+      if (lengthOf(parts) === 0) {
         status.textContent = "Nothing to save.";
         return;
       }
-      const url = URL.createObjectURL(new Blob([value], { type: "text/plain" }));
+      const url = URL.createObjectURL(new Blob(parts, { type: "application/octet-stream" }));
       const link = document.createElement("a");
       link.href = url;
       link.download = name;
@@ -840,12 +1087,24 @@
       setTimeout(() => URL.revokeObjectURL(url), 1000);
       status.textContent = `Saved as ${name}.`;
     };
+    const spokenParts = async () => {
+      const job = ++jobs.spoken;
+      try {
+        return await api.spokenParts(sourceParts(), between("spoken", job));
+      } catch (error) {
+        stopped($("spoken-status"), "Copying what to say", error);
+        return null;
+      }
+    };
     $("copy-spelled").addEventListener("click", () =>
       copy(page.spelled, $("spelled-status"), "Spelled text"));
     $("save-spelled").addEventListener("click", () =>
       save(page.spelled, "spelled.txt", $("spelled-status")));
-    $("copy-spoken").addEventListener("click", () =>
-      copy(api.spokenLine(sourceText()), $("spoken-status"), "What to say"));
+    $("copy-spoken").addEventListener("click", async () => {
+      $("spoken-status").textContent = lengthOf(sourceParts()) > mostInBox
+        ? "Making what to say\u2026" : "";
+      copy(await spokenParts(), $("spoken-status"), "What to say");
+    });
     $("copy-decoded").addEventListener("click", () =>
       copy(page.decoded, $("decoded-status"), "Decoded text"));
     $("save-decoded").addEventListener("click", () =>
@@ -858,16 +1117,17 @@
         faultAlert.textContent = faultShown();
       });
     });
-    $("decode-this").addEventListener("click", () => {
+    $("decode-this").addEventListener("click", async () => {
       $("mode-exact").checked = true;
       page.toDecode = null;
       toDecode.readOnly = false;
       $("to-decode-notice").hidden = true;
-      if (page.spelled.length > mostInBox) {
-        hold(toDecode, $("to-decode-notice"), "toDecode", page.spelled, redecode);
-      } else {
-        toDecode.value = page.spelled;
+      if (await boxHolds(page.spelled)) {
+        toDecode.value = textOf(startOf(page.spelled, Infinity));
         redecode();
+      } else {
+        hold(toDecode, $("to-decode-notice"), "toDecode", page.spelled, "The spelled text",
+          redecode);
       }
       toDecode.focus();
     });

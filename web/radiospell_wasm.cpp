@@ -1,14 +1,21 @@
 // The core for the page: plain C functions over buffers in the module's
-// memory, which the page's script fills and reads.
+// memory, which the page's script fills and reads. Every function that
+// writes is told the size of its output and checks it, as the native block
+// forms do; where the output would not fit it writes nothing and returns
+// too_small, which the page reports.
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "radiospell/spell.hpp"
 #include "radiospell/spoken.hpp"
@@ -16,139 +23,213 @@
 
 namespace {
 
-// The fault of the last decoding, told as unradiospell tells it.
-radiospell::fault_description last_fault;
-std::uint32_t last_line;
-std::uint32_t last_column;
+// What a function returns for an output too small for what it would write:
+// no length a buffer in 32-bit memory can have.
+constexpr std::size_t too_small = SIZE_MAX;
 
-void keep(const std::optional<radiospell::unspell_fault>& fault) {
-  last_fault = {};
-  last_line = last_column = 0;
-  if (fault) {
-    last_fault = radiospell::describe(*fault);
-    last_line = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(fault->line, UINT32_MAX));
-    last_column = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(fault->column, UINT32_MAX));
+// One text decoded in pieces, exactly or as typed, with the fault that
+// stopped it, told as unradiospell tells it.
+struct decode_stream {
+  explicit decode_stream(bool typed_text) : lenient(typed_text) {}
+
+  bool lenient;
+  radiospell::unspell_state exact;
+  radiospell::lenient_state typed;
+  radiospell::fault_description description{};
+
+  const std::optional<radiospell::unspell_fault>& fault() const {
+    return lenient ? typed.fault : exact.fault;
   }
-}
+  void describe() {
+    description = fault() ? radiospell::describe(*fault())
+                          : radiospell::fault_description{};
+  }
+};
+
+// Where output is written piece by piece: each piece is checked against
+// what is left, and once one does not fit, nothing more is written.
+class output {
+ public:
+  output(char* data, std::size_t size) : data_(data), size_(size) {}
+
+  void put(std::string_view piece) {
+    if (fits_ && piece.size() <= size_ - length_) {
+      std::memcpy(data_ + length_, piece.data(), piece.size());
+      length_ += piece.size();
+    } else {
+      fits_ = false;
+    }
+  }
+  void put(char c) { put(std::string_view(&c, 1)); }
+  std::size_t length() const { return fits_ ? length_ : too_small; }
+
+ private:
+  char* data_;
+  std::size_t size_;
+  std::size_t length_ = 0;
+  bool fits_ = true;
+};
+
+// A number of up to 2^53 as a JavaScript number holds it exactly.
+double as_number(std::uint64_t n) { return static_cast<double>(n); }
 
 }  // namespace
 
 extern "C" {
 
+// Room from the heap, or null where the module's memory cannot grow to it.
 EMSCRIPTEN_KEEPALIVE char* buffer_of(std::size_t n) {
   return static_cast<char*>(std::malloc(n));
 }
 
 EMSCRIPTEN_KEEPALIVE void free_buffer(char* b) { std::free(b); }
 
+EMSCRIPTEN_KEEPALIVE std::size_t too_small_length() { return too_small; }
+
 EMSCRIPTEN_KEEPALIVE std::size_t spell_capacity(std::size_t n) {
   return radiospell::spelled_capacity(n);
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t spell_into(const char* in, std::size_t n,
-                                            char* out) {
-  return radiospell::spell_block({in, n},
-                                 {out, radiospell::spelled_capacity(n)});
-}
-
-// Room for either decoder's output, the lenient one's end included.
-EMSCRIPTEN_KEEPALIVE std::size_t decode_capacity(std::size_t n) {
-  return std::max(
-      radiospell::unspelled_capacity(n),
-      radiospell::lenient_capacity(n) + radiospell::lenient_capacity(0));
-}
-
-// One stream decoded in pieces, as the page feeds it a long text: begun by
-// decode_start, fed by decode_more, and ended by decode_end, which also
-// keeps its fault for fault_text().
-namespace {
-radiospell::unspell_state exact_stream;
-radiospell::lenient_state lenient_stream;
-bool stream_is_lenient = false;
-}  // namespace
-
-EMSCRIPTEN_KEEPALIVE void decode_start(int lenient) {
-  exact_stream = {};
-  lenient_stream = {};
-  stream_is_lenient = lenient != 0;
-  keep(std::nullopt);
-}
-
-// Decodes the next piece into out, of decode_capacity(n) bytes, and returns
-// the length of what it decoded; fault_text() then tells of a fault found
-// so far.
-EMSCRIPTEN_KEEPALIVE std::size_t decode_more(const char* in, std::size_t n,
-                                             char* out) {
-  const std::size_t length =
-      stream_is_lenient
-          ? radiospell::unspell_lenient_block(
-                {in, n}, {out, radiospell::lenient_capacity(n)}, lenient_stream)
-          : radiospell::unspell_block({in, n},
-                                      {out, radiospell::unspelled_capacity(n)},
-                                      exact_stream);
-  keep(stream_is_lenient ? lenient_stream.fault : exact_stream.fault);
-  return length;
-}
-
-// Ends the stream, writing into out, of decode_capacity(0) bytes, what
-// waited for more; returns its length.
-EMSCRIPTEN_KEEPALIVE std::size_t decode_end(char* out) {
-  std::size_t length = 0;
-  if (stream_is_lenient) {
-    length = radiospell::unspell_lenient_finish(
-        lenient_stream, {out, radiospell::lenient_capacity(0)});
-    keep(lenient_stream.fault);
-  } else {
-    radiospell::unspell_finish(exact_stream);
-    keep(exact_stream.fault);
+                                            char* out, std::size_t size) {
+  if (size < radiospell::spelled_capacity(n)) {
+    return too_small;
   }
+  return radiospell::spell_block({in, n}, {out, size});
+}
+
+// Room for either decoder's output for a piece of n bytes, and for what
+// the end of a stream writes at n = 0.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_capacity(std::size_t n) {
+  return std::max(radiospell::unspelled_capacity(n),
+                  radiospell::lenient_capacity(n));
+}
+
+// Begins a stream, exactly spelled or typed text, fed by decode_more and
+// ended by decode_end; freed by decode_free. Null where memory is short.
+EMSCRIPTEN_KEEPALIVE decode_stream* decode_start(int lenient) {
+  return new (std::nothrow) decode_stream(lenient != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void decode_free(decode_stream* stream) { delete stream; }
+
+// Decodes the next piece into out and returns the length of what it
+// decoded; the fault functions then tell of a fault found so far.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_more(decode_stream* stream,
+                                             const char* in, std::size_t n,
+                                             char* out, std::size_t size) {
+  std::size_t length = 0;
+  if (stream->lenient) {
+    if (size < radiospell::lenient_capacity(n)) {
+      return too_small;
+    }
+    length =
+        radiospell::unspell_lenient_block({in, n}, {out, size}, stream->typed);
+  } else {
+    if (size < radiospell::unspelled_capacity(n)) {
+      return too_small;
+    }
+    length = radiospell::unspell_block({in, n}, {out, size}, stream->exact);
+  }
+  stream->describe();
   return length;
 }
 
-// Decodes a whole text, exactly or as typed, and returns the length of
-// what it decoded; fault_text() then tells why it stopped, or is empty.
-EMSCRIPTEN_KEEPALIVE std::size_t decode_into(const char* in, std::size_t n,
-                                             char* out, int lenient) {
-  decode_start(lenient);
-  const std::size_t length = decode_more(in, n, out);
-  return length + decode_end(out + length);
+// Ends the stream, writing into out what waited for more, and returns its
+// length.
+EMSCRIPTEN_KEEPALIVE std::size_t decode_end(decode_stream* stream, char* out,
+                                            std::size_t size) {
+  std::size_t length = 0;
+  if (stream->lenient) {
+    if (size < radiospell::lenient_capacity(0)) {
+      return too_small;
+    }
+    length = radiospell::unspell_lenient_finish(stream->typed, {out, size});
+  } else {
+    radiospell::unspell_finish(stream->exact);
+  }
+  stream->describe();
+  return length;
 }
 
-// Room for what speak_into or spoken_line_into writes for n bytes: what to
-// say for a character, with what parts it from the next, never takes more
-// than 24 bytes a byte. SIZE_MAX, which no buffer reaches, past that.
+// The stream's fault as unradiospell tells it, or "" for none.
+EMSCRIPTEN_KEEPALIVE const char* fault_text(const decode_stream* stream) {
+  return stream->description.text;
+}
+
+// The same without its start, "line L, column C: ", which the page writes
+// itself with the column counted in characters.
+EMSCRIPTEN_KEEPALIVE const char* fault_what(const decode_stream* stream) {
+  const char* const text = stream->description.text;
+  if (!stream->fault()) {
+    return text;
+  }
+  char where[64];
+  const int length =
+      std::snprintf(where, sizeof where, "line %llu, column %llu: ",
+                    static_cast<unsigned long long>(stream->fault()->line),
+                    static_cast<unsigned long long>(stream->fault()->column));
+  const auto start = static_cast<std::size_t>(std::max(length, 0));
+  return std::strncmp(text, where, start) == 0 ? text + start : text;
+}
+
+// Where the fault is: its line from 1, its column from 1 in bytes, and the
+// offset of its first byte from 0; 0 for all where there is none.
+EMSCRIPTEN_KEEPALIVE double fault_line(const decode_stream* stream) {
+  return stream->fault() ? as_number(stream->fault()->line) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double fault_column(const decode_stream* stream) {
+  return stream->fault() ? as_number(stream->fault()->column) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double fault_offset(const decode_stream* stream) {
+  return stream->fault() ? as_number(stream->fault()->offset) : 0;
+}
+
+// What to say for each character of the text: the number of its bytes as
+// one digit, a tab, its case word, a tab, its word and a line end.
+EMSCRIPTEN_KEEPALIVE std::size_t speak_into(const char* in, std::size_t n,
+                                            char* out, std::size_t size) {
+  output said(out, size);
+  for (const radiospell::spoken_character& c :
+       radiospell::spoken_characters({in, n})) {
+    said.put(static_cast<char>('0' + c.text.size()));
+    said.put('\t');
+    said.put(c.case_word);
+    said.put('\t');
+    said.put(c.word);
+    said.put('\n');
+  }
+  return said.length();
+}
+
+// The spoken form of the text on one line. The page joins the lines of a
+// long text's pieces with ", ", as the line of the whole would have them.
+EMSCRIPTEN_KEEPALIVE std::size_t spoken_line_into(const char* in, std::size_t n,
+                                                  char* out, std::size_t size) {
+  output line(out, size);
+  line.put(radiospell::spoken_line({in, n}));
+  return line.length();
+}
+
+// How many bytes each character of the text takes, as speak_into and
+// spoken_line_into part it, one byte each: 1 to 4.
+EMSCRIPTEN_KEEPALIVE std::size_t character_lengths_into(const char* in,
+                                                        std::size_t n,
+                                                        char* out,
+                                                        std::size_t size) {
+  output lengths(out, size);
+  for (const radiospell::spoken_character& c :
+       radiospell::spoken_characters({in, n})) {
+    lengths.put(static_cast<char>(c.text.size()));
+  }
+  return lengths.length();
+}
+
+// Room for what speak_into or spoken_line_into writes for n bytes: no
+// character's entry takes more than 24 bytes a byte (a name of two words,
+// with what parts it from the next). The functions check it all the same.
 EMSCRIPTEN_KEEPALIVE std::size_t speak_capacity(std::size_t n) {
   return n > (SIZE_MAX - 16) / 24 ? SIZE_MAX : n * 24 + 16;
 }
-
-// What to say for each character of the text: its case word, a tab, its
-// word and a line end, in order.
-EMSCRIPTEN_KEEPALIVE std::size_t speak_into(const char* in, std::size_t n,
-                                            char* out) {
-  std::string said;
-  for (const radiospell::spoken_character& c :
-       radiospell::spoken_characters({in, n})) {
-    said += c.case_word;
-    said += '\t';
-    said += c.word;
-    said += '\n';
-  }
-  std::memcpy(out, said.data(), said.size());
-  return said.size();
-}
-
-// The spoken form of the text on one line.
-EMSCRIPTEN_KEEPALIVE std::size_t spoken_line_into(const char* in, std::size_t n,
-                                                  char* out) {
-  const std::string line = radiospell::spoken_line({in, n});
-  std::memcpy(out, line.data(), line.size());
-  return line.size();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* fault_text() { return last_fault.text; }
-EMSCRIPTEN_KEEPALIVE std::uint32_t fault_line() { return last_line; }
-EMSCRIPTEN_KEEPALIVE std::uint32_t fault_column() { return last_column; }
 
 }  // extern "C"

@@ -3,8 +3,8 @@
 // mode, copying, hiding, clearing, printing, moving with the keyboard;
 // checks that it asks for nothing but its own files, that no word is cut
 // at phone width, and that axe-core finds nothing in any state; saves a
-// screenshot of each state at desktop and phone width, light and dark;
-// and times keystrokes, 10 MB pastes, drops and files, and the core.
+// screenshot of each state at desktop and phone width, light and dark.
+// How fast it is, speed_test.mjs measures.
 // Usage: node page_test.mjs SITE_DIR OUTPUT_DIR
 
 import assert from "node:assert/strict";
@@ -143,10 +143,7 @@ async function checkPage(browser, base, label, audio) {
   if (served) {
     await checkLayout(page);
     await checkStates(page);
-    await checkKeystrokes(page);
     await checkSpeech(page, audio);
-    await checkLongTexts(page);
-    await timeIt(page);
   }
   await context.close();
 }
@@ -184,6 +181,7 @@ async function checkFeatures(page, label, served) {
       (span) => parseFloat(getComputedStyle(span).borderRightWidth));
     assert.ok(gap > 0, "a group's end looks like no space");
     await page.click("#copy-spelled");
+    await waitForText(page, "#spelled-status", "Spelled text copied.");
     if (served) {
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
         "alpha bravo charlie delta echo foxtrot golf hotel ");
@@ -334,181 +332,6 @@ async function checkStates(page) {
   }
   await page.emulateMedia({ colorScheme: "light" });
   await page.click("#clear");
-}
-
-// With 10,000 characters in the box and the reading view open, each
-// keystroke to the next frame: within 16 ms at the median and 33 at the
-// 95th percentile.
-async function checkKeystrokes(page) {
-  const words = "Tr0ub4dor&3 x, serial 4711-Kx; ";
-  await page.fill("#text", words.repeat(Math.ceil(10000 / words.length)).slice(0, 10000));
-  await page.evaluate(() => {
-    window.frameTimes = [];
-    document.getElementById("text").addEventListener("input", (event) => {
-      requestAnimationFrame(() => setTimeout(() =>
-        window.frameTimes.push(performance.now() - event.timeStamp)));
-    });
-  });
-  await page.focus("#text");
-  for (let i = 0; i < 60; ++i) {
-    await page.keyboard.press(i % 2 === 0 ? "a" : "Backspace");
-    // Polled by time, not by frame, and pressed at a spread of moments,
-    // so that the keys do not all come just after a frame.
-    await page.waitForFunction((n) => window.frameTimes.length > n, i, { polling: 5 });
-    await new Promise((resolve) => setTimeout(resolve, (i * 7) % 17));
-  }
-  const times = (await page.evaluate(() => window.frameTimes)).sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)];
-  const p95 = times[Math.floor(times.length * 0.95)];
-  console.log(`a keystroke with 10,000 characters, to the next frame: median ` +
-    `${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
-  await check("served: a keystroke is drawn within a frame", async () => {
-    assert.ok(median <= 16, `median ${median}`);
-    assert.ok(p95 <= 33, `95th percentile ${p95}`);
-  });
-  await page.click("#clear");
-}
-
-// A 10 MB paste, dropped file and opened file, and their spelled text
-// decoded: no main-thread task over 200 ms, ready to copy or save within
-// 1 s, and the boxes hold only their start.
-async function checkLongTexts(page) {
-  const size = 10 * 1000 * 1000;
-  await page.evaluate((n) => {
-    const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
-    window.longText = words.repeat(Math.ceil(n / words.length)).slice(0, n);
-  }, size);
-  // Runs how it gets there in the page and waits for the dataset key to
-  // say the whole text is taken; returns the time and the longest task.
-  const timed = (how, key) => page.evaluate(async ([way, field]) => {
-    // What the clearing before asked for is drawn first.
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-    document.body.dataset[field] = "";
-    const longTasks = [];
-    const observer = new PerformanceObserver((list) =>
-      longTasks.push(...list.getEntries().map((entry) => entry.duration)));
-    observer.observe({ type: "longtask" });
-    const target = field === "spelled" ? document.getElementById("text")
-      : document.getElementById("to-decode");
-    const text = field === "spelled" ? window.longText : window.longSpelled;
-    const start = performance.now();
-    const data = new DataTransfer();
-    if (way === "paste") {
-      data.setData("text/plain", text);
-      target.dispatchEvent(new ClipboardEvent("paste",
-        { clipboardData: data, bubbles: true, cancelable: true }));
-    } else if (way === "drop") {
-      data.items.add(new File([text], "long.txt", { type: "text/plain" }));
-      target.dispatchEvent(new DragEvent("drop",
-        { dataTransfer: data, bubbles: true, cancelable: true }));
-    }
-    await new Promise((resolve) => {
-      const wait = () => (document.body.dataset[field] === String(text.length)
-        ? resolve() : setTimeout(wait, 2));
-      wait();
-    });
-    const ready = performance.now() - start;
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    observer.disconnect();
-    return { ready, longest: Math.max(0, ...longTasks) };
-  }, [how, key]);
-  const results = {};
-  for (const way of ["paste", "drop"]) {
-    await page.click("#clear");
-    results[way === "paste" ? "pasted" : "dropped"] = await timed(way, "spelled");
-  }
-  await page.click("#clear");
-  await page.evaluate(() => {
-    document.body.dataset.spelled = "";
-    window.longTasks = [];
-    // Only from the moment the page has the file: the test's own handing
-    // over of 10 MB is no task of the page's.
-    window.longTaskObserver = new PerformanceObserver((list) =>
-      window.longTasks.push(...list.getEntries()
-        .filter((entry) => entry.startTime >= (window.openedAt ?? Infinity))
-        .map((entry) => entry.duration)));
-    window.longTaskObserver.observe({ type: "longtask" });
-    // From the moment the file is chosen: its bytes reach the page first.
-    document.getElementById("open-file").addEventListener("change", () => {
-      window.openedAt = performance.now();
-    }, { capture: true, once: true });
-  });
-  await page.setInputFiles("#open-file", {
-    name: "long.txt", mimeType: "text/plain",
-    buffer: Buffer.from(await page.evaluate(() => window.longText)),
-  });
-  await page.waitForFunction((n) => document.body.dataset.spelled === String(n), size);
-  results.opened = await page.evaluate(async () => {
-    const ready = performance.now() - window.openedAt;
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    window.longTaskObserver.disconnect();
-    return { ready, longest: Math.max(0, ...window.longTasks) };
-  });
-  await page.evaluate(async () => {
-    window.longSpelled = (await window.radiospell).spell(window.longText);
-  });
-  await page.check("#mode-exact");
-  results["spelled text decoded"] = await timed("paste", "decoded");
-  for (const [way, { ready, longest }] of Object.entries(results)) {
-    console.log(`10 MB ${way}: ready in ${ready.toFixed(0)} ms, longest task ` +
-      `${longest.toFixed(0)} ms`);
-  }
-  await check("served: 10 MB never freezes the page", async () => {
-    for (const [way, { ready, longest }] of Object.entries(results)) {
-      assert.ok(ready <= 1000, `${way}: ready after ${ready} ms`);
-      assert.ok(longest <= 200, `${way}: a task of ${longest} ms`);
-    }
-    assert.ok((await inputValue(page, "#decoded")).length <= 20000);
-    assert.ok((await inputValue(page, "#spelled")).length <= 20000);
-    assert.match(await page.textContent("#spelled-notice"), /the box shows its start/);
-    assert.match(await page.textContent("#reading-notice"),
-      /lists the first 100,000 characters of 10,000,000/);
-  });
-  await check("served: the whole of a long text saves as a file", async () => {
-    const [download] = await Promise.all([page.waitForEvent("download"),
-      page.click("#save-decoded")]);
-    assert.equal(download.suggestedFilename(), "decoded.txt");
-    assert.equal(fs.statSync(await download.path()).size, size);
-  });
-  await page.click("#clear");
-}
-
-// Best of five, in the page: the core on 10 MB, and the same through the
-// text areas, as a paste does it.
-async function timeIt(page) {
-  const times = await page.evaluate(async () => {
-    const api = await window.radiospell;
-    const size = 10 * 1000 * 1000;
-    const words = "The quick brown fox, 42 times: Jumps over the LAZY dog.\n";
-    const text = words.repeat(Math.ceil(size / words.length)).slice(0, size);
-    const bytes = new TextEncoder().encode(text);
-    const best = (fn) => {
-      let fastest = Infinity;
-      for (let i = 0; i < 5; ++i) {
-        const start = performance.now();
-        fn();
-        fastest = Math.min(fastest, performance.now() - start);
-      }
-      return fastest;
-    };
-    const spelled = api.spellBytes(bytes);
-    return {
-      spellCore: best(() => api.spellBytes(bytes)),
-      decodeCore: best(() => api.decodeBytes(spelled, false)),
-      // A hundred respellings, as the timer's resolution may be coarse.
-      keystroke10k: best(() => {
-        for (let i = 0; i < 100; ++i) {
-          api.spell(text.slice(i, i + 10000));
-        }
-      }) / 100,
-      spelledBytes: spelled.length,
-    };
-  });
-  const rate = (ms) => `${(10 / (ms / 1000)).toFixed(0)} MB/s`;
-  console.log(`10 MB, best of 5: spell core ${times.spellCore.toFixed(1)} ms ` +
-    `(${rate(times.spellCore)}), decode core ${times.decodeCore.toFixed(1)} ms ` +
-    `on ${(times.spelledBytes / 1e6).toFixed(1)} MB; the core's respelling of ` +
-    `10 kB, without the page's drawing: ${times.keystroke10k.toFixed(3)} ms`);
 }
 
 // The page reads a password aloud for real, row by row, in a voice of this
