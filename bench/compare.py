@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+
 """Times radiospell beside the plain reference filter and cat, and
 unradiospell beside cat, on one machine in one run, and prints the ratios.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Writes one benchmark corpus to standard output.
 // Usage: make_corpus english|binary|worst|typed|spoken SIZE_IN_BYTES
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 /* The obvious filter, a byte at a time through stdio: the baseline that
  * radiospell is compared against. */
 

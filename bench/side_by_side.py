@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+
 """Times filters side by side on one input, pinned to one core, and prints
 the fastest of each one's runs and its time against the first.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+
 """Pushes a long stream through radiospell and then through unradiospell in
 a pipe, and checks every byte.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Times the page's module alone under node: spell_into on 10 MB of text
 // and an exact decoding stream on what it spelled, on buffers made once,
 // best of seven, so that the figures compare with the native core's.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # The documents that go with the programs: the manual pages, and for the
 # Windows archive the README and the licence. Every date in the archives
 # is SOURCE_DATE_EPOCH: scripts/release sets it, from the release's commit,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # The hardening Debian builds its packages with, for what is shipped: the
 # library and the programs, on Linux. _FORTIFY_SOURCE needs an optimized
 # build, and is left to the sanitizers where they are on.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # What `cmake --install` puts where, in two components: "runtime", the
 # programs with their manuals (and on Windows the documents), and
 # "development", the library with its headers, CMake package and pkg-config

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Linux on another machine from Debian's cross compiler for cross_arch, run
 # under qemu-user wherever the build runs what it built. Included by the
 # toolchain file of each machine, which sets cross_arch.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # 32-bit Windows console programs from Debian's mingw-w64 toolchain (its
 # POSIX-threads variant, which GoogleTest needs), run
 # under wine wherever the build runs what it built.

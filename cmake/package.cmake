@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # The archives made by cpack: for Windows a .zip of the programs, for the
 # web build a .zip of the page. The Debian packages are built from debian/
 # by dpkg-buildpackage. Made twice from one commit, by any user, each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Spells the fuzzer's bytes cut into pieces at boundaries drawn from the
 // same bytes, and checks that the joined output is exactly what the plain
 // byte-at-a-time loop makes of the whole; also asks the table about

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Decodes the fuzzer's bytes cut into pieces at boundaries drawn from the
 // same bytes, and checks the joined output and any fault, its message too,
 // against the whole text decoded at once and against the plain

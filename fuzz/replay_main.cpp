@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Runs the fuzz target without libFuzzer, for machines and compilers that
 // lack it: first on every file of the folders named on the command line,
 // then on inputs drawn from a fixed seed, so that each run checks the same.

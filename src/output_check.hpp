@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 #ifndef RADIOSPELL_OUTPUT_CHECK_HPP
 #define RADIOSPELL_OUTPUT_CHECK_HPP
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // radiospell: spells standard input in the radiotelephony spelling alphabet.
 
 #include "platform.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 #include "spell_plain.hpp"
 
 #include "reference_words.hpp"

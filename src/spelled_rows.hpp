@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 #ifndef RADIOSPELL_SPELLED_ROWS_HPP
 #define RADIOSPELL_SPELLED_ROWS_HPP
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // unradiospell: turns text that radiospell spelled, or that a person typed
 // after hearing it spelled, back into the original.
 

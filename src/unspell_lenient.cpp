@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 #include <algorithm>
 #include <array>
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 #ifndef RADIOSPELL_UNSPELL_LENIENT_PLAIN_HPP
 #define RADIOSPELL_UNSPELL_LENIENT_PLAIN_HPP
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the Debian source and binary packages from debian/ as Debian
 # does, from a copy of the tree in a private folder named as a clone is
 # (with what the tests leave in a tree: the build folders, node_modules);

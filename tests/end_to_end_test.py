@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+
 """Runs the built radiospell program on real streams and checks every byte.
 
 Usage: end_to_end_test.py [--wine | --emulator COMMAND] [--faults LIBRARY]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // An LD_PRELOAD library that makes read() on standard input, write() on
 // standard output and poll() fail or fall short on a schedule, so that the
 // tests can show how the program meets the faults a real system produces.

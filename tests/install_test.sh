@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Installs a build into a fresh prefix and checks what landed; checks that
 # the programs need only the C library, also when built unoptimized, and
 # are hardened; lints the manuals; and builds and runs small projects

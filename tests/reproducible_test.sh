@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the Windows archive and the page's archive twice, from two copies
 # of the source in different folders, and checks that they come out byte
 # for byte the same. (debian_test.sh does the same for the .debs.)

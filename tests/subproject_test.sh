@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Pulls the source into another project, with FetchContent and with
 # add_subdirectory, and checks that only the library is built and that the
 # other project's install rules and packages are left its own.

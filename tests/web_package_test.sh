@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Makes the page's archive and checks that it holds the page, whole, in one
 # folder, with its README: what is unpacked is what the browser test ran.
 # Usage: web_package_test.sh BUILD_DIR VERSION

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Checks the Windows programs and their archive: 32-bit console executables
 # that need only the system's DLLs and carry a version resource, zipped with
 # README.txt and LICENSE.txt in CR LF line ends; the programs are run from

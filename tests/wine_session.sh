@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Keeps one wineserver up for a whole test run. Started, and the prefix
 # warmed, with every standard stream on /dev/null, so that neither the
 # server nor wine's helper services hold a test's pipes open afterwards.

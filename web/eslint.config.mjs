@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // The page's script runs as a classic script in a browser; the test runs
 // as an ES module under node.
 import js from "@eslint/js";

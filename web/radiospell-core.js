@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Instantiates radiospell.wasm, the C++ core of the programs, from its
 // bytes: for the page, and for the benchmark of the module alone under
 // node. A classic script, so that a page opened from a file can load it.

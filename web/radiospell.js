@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // The page's script: loads radiospell.wasm, the C++ core of the programs,
 // through radiospell-core.js, and ties it to the page. A classic script, not
 // an ES module, so that the page also works opened from a file, where

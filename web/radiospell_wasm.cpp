@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // The core for the page: plain C functions over buffers in the module's
 // memory, which the page's script fills and reads. Every function that
 // writes is told the size of its output and checks it, as the native block

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
 #ifndef RADIOSPELL_SPOKEN_HPP
 #define RADIOSPELL_SPOKEN_HPP
 

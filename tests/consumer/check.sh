@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The radiospell developers
+# SPDX-License-Identifier: MIT
+#
 # Builds the consumer against an installed library, through its CMake
 # package and through pkg-config (with -std=gnu++23, which the flags must
 # not lower), and runs each; too small an output must end the optimized

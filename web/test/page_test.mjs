@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
 // Drives the page in Debian's headless chromium, opened from a file and
 // served from 127.0.0.1, as a person would: typing, pasting, switching the
 // mode, copying, hiding, clearing, printing, moving with the keyboard;
