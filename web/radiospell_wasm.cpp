@@ -228,11 +228,14 @@ EMSCRIPTEN_KEEPALIVE std::size_t character_lengths_into(const char* in,
   return lengths.length();
 }
 
-// Room for what speak_into or spoken_line_into writes for n bytes: no
-// character's entry takes more than 24 bytes a byte (a name of two words,
-// with what parts it from the next). The functions check it all the same.
+// Room for what speak_into or spoken_line_into writes for n bytes: a
+// character's row adds its length, two tabs and a line end to what is said
+// for it (the line, ", "), and nothing is said in more bytes a byte of text
+// than the alphabet's longest. The functions check it all the same.
 EMSCRIPTEN_KEEPALIVE std::size_t speak_capacity(std::size_t n) {
-  return n > (SIZE_MAX - 16) / 24 ? SIZE_MAX : n * 24 + 16;
+  constexpr std::size_t per_byte =
+      radiospell::max_said_length(radiospell::alphabets::icao) + 4;
+  return n > (SIZE_MAX - 16) / per_byte ? SIZE_MAX : n * per_byte + 16;
 }
 
 }  // extern "C"

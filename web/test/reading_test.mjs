@@ -178,6 +178,9 @@ async function checkSpeechSteps(browser, base, label) {
   for (const { name, steps, said, button, status, place, stop } of speechCases) {
     await check(`${label}: speech: ${name}`, async () => {
       await page.click("#clear");
+      // Each case starts from an empty reading view, as Clear leaves it.
+      await page.waitForFunction(() =>
+        document.querySelector("#reading-table").getAttribute("aria-rowcount") === "1");
       await page.fill("#text", letters);
       await page.evaluate(() => {
         window.engine.log = [];
@@ -616,13 +619,21 @@ async function checkSizes(browser, base, label) {
   });
   await check(`${label}: printed from a dark screen, ink on white`, async () => {
     await page.fill("#text", "Print me");
+    // The rows of the text, drawn: cells drawn over while they are read
+    // have no style.
+    await page.waitForFunction(() =>
+      document.querySelector("#reading-table")?.getAttribute("aria-rowcount") === "9");
     await page.emulateMedia({ media: "print", colorScheme: "dark" });
     try {
       await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
       const contrasts = await page.$$eval("#reading td, #reading-scroll th, #reading-heading",
         (cells) => {
           const luminance = (color) => {
-            const [r, g, b] = color.match(/[\d.]+/g).slice(0, 3).map((v) => {
+            const parts = color.match(/[\d.]+/g);
+            if (!parts) {
+              throw new Error(`no colour in "${color}"`);
+            }
+            const [r, g, b] = parts.slice(0, 3).map((v) => {
               const c = Number(v) / 255;
               return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
             });
