@@ -57,11 +57,19 @@ std::string names_of(const alphabet& a) {
                 [](const name_entry& n) { return listed(n.name, n.also); });
 }
 
-void replace_all(std::string& text, std::string_view from,
-                 std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+// Built anew rather than replaced in place, which g++ 12 at -O3 takes for
+// an overlapping copy on some machines.
+std::string replace_all(std::string_view text, std::string_view from,
+                        std::string_view to) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t found = text.find(from, at);
+    out.append(text.substr(at, found - at));
+    if (found == std::string_view::npos) {
+      return out;
+    }
+    out.append(to);
+    at = found + from.size();
   }
 }
 
@@ -78,9 +86,7 @@ std::string document(const std::string& path) {
       text += blank ? ' ' : c;
     }
   }
-  replace_all(text, "\\-", "-");
-  replace_all(text, "\\&", "");
-  return text;
+  return replace_all(replace_all(text, "\\-", "-"), "\\&", "");
 }
 
 TEST(alphabet_documents, list_the_icao_words) {

@@ -359,7 +359,7 @@ TEST(unspell_lenient, takes_back_the_spoken_form_of_any_bytes) {
     std::string text(std::uniform_int_distribution<int>(0, 30)(random), '\0');
     for (char& c : text) {
       c = static_cast<char>(byte(random));
-      if (round % 2 == 0 && c < 0) {
+      if (round % 2 == 0 && static_cast<unsigned char>(c) >= 0x80) {
         // Many UTF-8 sequences: a lead byte, then continuation bytes.
         c = static_cast<char>(0x80 | (c & 0x3F));
       }
