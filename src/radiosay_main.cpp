@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "command_line.hpp"
 #include "platform.hpp"
 #include "say_rows.hpp"
 #include "utf8_cut.hpp"
@@ -53,11 +54,8 @@ int show(const char* text) {
              : fail("write");
 }
 
-// What the command line asks for.
-enum class request { rows, line, help, version, refused };
-
-// Says standard input in the form asked for, rows or line.
-int say(request form) {
+// Says standard input in rows, or on one line.
+int say(bool on_one_line) {
   namespace platform = radiospell::platform;
   std::string out;
   std::uint64_t said = 0;
@@ -74,7 +72,7 @@ int say(request form) {
     const std::size_t whole =
         got == 0 ? filled : radiospell::whole_characters({input, filled});
     out.clear();
-    if (form == request::rows) {
+    if (!on_one_line) {
       radiospell::append_rows({input, whole}, said, out);
     } else {
       radiospell::append_line({input, whole}, started, out);
@@ -90,53 +88,12 @@ int say(request form) {
   }
 }
 
-// Reads the command line; a line it refuses has been reported.
-request read_command_line(int argc, char** argv) {
-  namespace platform = radiospell::platform;
-  constexpr const char* no_operands =
-      "no file operands; it reads standard input";
-  request form = request::rows;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, "--line") == 0) {
-      form = request::line;
-    } else if (std::strcmp(arg, "--help") == 0) {
-      return request::help;
-    } else if (std::strcmp(arg, "--version") == 0) {
-      return request::version;
-    } else if (std::strcmp(arg, "--") == 0) {
-      if (i + 1 < argc) {
-        platform::report_usage(program, no_operands);
-        return request::refused;
-      }
-    } else if (arg[0] == '-' && arg[1] != '-' && arg[1] != '\0') {
-      // Short options, alone or together: -l, -h, -lh.
-      for (const char* option = arg + 1; *option != '\0'; ++option) {
-        if (*option == 'h') {
-          return request::help;
-        }
-        if (*option != 'l') {
-          const char unknown[] = {'-', *option, '\0'};
-          platform::report_usage(program, "unknown option", unknown);
-          return request::refused;
-        }
-        form = request::line;
-      }
-    } else if (arg[0] == '-' && arg[1] == '-') {
-      platform::report_usage(program, "unknown option", arg);
-      return request::refused;
-    } else {
-      platform::report_usage(program, no_operands);
-      return request::refused;
-    }
-  }
-  return form;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const request asked = read_command_line(argc, argv);
+  using radiospell::request;
+  const request asked =
+      radiospell::read_command_line(argc, argv, program, "--line");
   switch (asked) {
     case request::help:
       return show(usage);
@@ -144,10 +101,10 @@ int main(int argc, char** argv) {
       return show(version);
     case request::refused:
       return 2;  // the status report_usage gives, as it has said why
-    case request::rows:
-    case request::line:
+    case request::plain:
+    case request::with_l:
       break;
   }
   radiospell::platform::prepare_output();
-  return say(asked);
+  return say(asked == request::with_l);
 }

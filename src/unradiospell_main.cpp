@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "command_line.hpp"
 #include "platform.hpp"
 #include "radiospell/unspell.hpp"
 
@@ -104,66 +105,21 @@ int decode_lenient() {
   }
 }
 
-// What the command line asks for.
-enum class request { exact, lenient, help, version, refused };
-
-// Reads the command line; a line it refuses has been reported.
-request read_command_line(int argc, char** argv) {
-  namespace platform = radiospell::platform;
-  constexpr const char* no_operands =
-      "no file operands; it reads standard input";
-  request mode = request::exact;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, "--lenient") == 0) {
-      mode = request::lenient;
-    } else if (std::strcmp(arg, "--help") == 0) {
-      return request::help;
-    } else if (std::strcmp(arg, "--version") == 0) {
-      return request::version;
-    } else if (std::strcmp(arg, "--") == 0) {
-      if (i + 1 < argc) {
-        platform::report_usage(program, no_operands);
-        return request::refused;
-      }
-    } else if (arg[0] == '-' && arg[1] != '-' && arg[1] != '\0') {
-      // Short options, alone or together: -l, -h, -lh.
-      for (const char* option = arg + 1; *option != '\0'; ++option) {
-        if (*option == 'h') {
-          return request::help;
-        }
-        if (*option != 'l') {
-          const char unknown[] = {'-', *option, '\0'};
-          platform::report_usage(program, "unknown option", unknown);
-          return request::refused;
-        }
-        mode = request::lenient;
-      }
-    } else if (arg[0] == '-' && arg[1] == '-') {
-      platform::report_usage(program, "unknown option", arg);
-      return request::refused;
-    } else {
-      platform::report_usage(program, no_operands);
-      return request::refused;
-    }
-  }
-  return mode;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  switch (read_command_line(argc, argv)) {
+  using radiospell::request;
+  switch (radiospell::read_command_line(argc, argv, program, "--lenient")) {
     case request::help:
       return show(usage);
     case request::version:
       return show(version);
     case request::refused:
       return 2;  // the status report_usage gives, as it has said why
-    case request::lenient:
+    case request::with_l:
       radiospell::platform::prepare_output();
       return decode_lenient();
-    case request::exact:
+    case request::plain:
       break;
   }
   radiospell::platform::prepare_output();
