@@ -575,8 +575,14 @@ class lenient_decoder {
     return at + s->bytes.size();
   }
 
-  // Goes on with the start of a blank held while the hex is awaited.
-  const char* finish_hex_partial(const char* at, const char* end) {
+  // The sequence that the bytes held from the last block and the first of
+  // this one make, or none; where they are still only the start of one,
+  // this block's bytes are held too and `held` is set.
+  struct completed {
+    const sequence* found;
+    bool held;
+  };
+  completed complete_partial(const char* at, const char* end, bool at_start) {
     char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
     const std::size_t taken =
@@ -584,10 +590,20 @@ class lenient_decoder {
     std::memcpy(joined, state_.partial_, have);
     std::memcpy(joined + have, at, taken);
     bool partial = false;
-    const sequence* s = sequence_at({joined, have + taken}, false, partial);
+    const sequence* s = sequence_at({joined, have + taken}, at_start, partial);
     if (s == nullptr && partial) {
       std::memcpy(state_.partial_ + have, at, taken);
       state_.partial_length_ += taken;
+      return {nullptr, true};
+    }
+    return {s, false};
+  }
+
+  // Goes on with the start of a blank held while the hex is awaited.
+  const char* finish_hex_partial(const char* at, const char* end) {
+    const std::size_t have = state_.partial_length_;
+    const auto [s, held] = complete_partial(at, end, false);
+    if (held) {
       return end;
     }
     state_.partial_length_ = 0;
@@ -653,26 +669,16 @@ class lenient_decoder {
 
   // Goes on with a sequence that the last block ended inside.
   const char* finish_partial(const char* at, const char* end) {
-    char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
-    const std::size_t taken =
-        std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
-    std::memcpy(joined, state_.partial_, have);
-    std::memcpy(joined + have, at, taken);
-    const std::uint64_t start = offset_ - have;
-    bool partial = false;
-    const sequence* s =
-        sequence_at({joined, have + taken}, start == 0, partial);
-    if (s == nullptr && partial) {
-      std::memcpy(state_.partial_ + have, at, taken);
-      state_.partial_length_ += taken;
+    const auto [s, held] = complete_partial(at, end, offset_ == have);
+    if (held) {
       return end;
     }
-    state_.partial_length_ = 0;
     if (s == nullptr) {
       // No such sequence: the held bytes are bytes like any other.
-      return take_other({joined, have}) ? at : end;
+      return take_partial_as_other() ? at : end;
     }
+    state_.partial_length_ = 0;
     return take_of_kind(s->kind, s->bytes) ? at + (s->bytes.size() - have)
                                            : end;
   }
