@@ -578,11 +578,8 @@ class lenient_decoder {
   // The sequence that the bytes held from the last block and the first of
   // this one make, or none; where they are still only the start of one,
   // this block's bytes are held too and `held` is set.
-  struct completed {
-    const sequence* found;
-    bool held;
-  };
-  completed complete_partial(const char* at, const char* end, bool at_start) {
+  const sequence* complete_partial(const char* at, const char* end,
+                                   bool at_start, bool& held) {
     char joined[longest_sequence()];
     const std::size_t have = state_.partial_length_;
     const std::size_t taken =
@@ -590,19 +587,22 @@ class lenient_decoder {
     std::memcpy(joined, state_.partial_, have);
     std::memcpy(joined + have, at, taken);
     bool partial = false;
+    held = false;
     const sequence* s = sequence_at({joined, have + taken}, at_start, partial);
     if (s == nullptr && partial) {
       std::memcpy(state_.partial_ + have, at, taken);
       state_.partial_length_ += taken;
-      return {nullptr, true};
+      held = true;
+      return nullptr;
     }
-    return {s, false};
+    return s;
   }
 
   // Goes on with the start of a blank held while the hex is awaited.
   const char* finish_hex_partial(const char* at, const char* end) {
     const std::size_t have = state_.partial_length_;
-    const auto [s, held] = complete_partial(at, end, false);
+    bool held = false;
+    const sequence* s = complete_partial(at, end, false, held);
     if (held) {
       return end;
     }
@@ -670,7 +670,8 @@ class lenient_decoder {
   // Goes on with a sequence that the last block ended inside.
   const char* finish_partial(const char* at, const char* end) {
     const std::size_t have = state_.partial_length_;
-    const auto [s, held] = complete_partial(at, end, offset_ == have);
+    bool held = false;
+    const sequence* s = complete_partial(at, end, offset_ == have, held);
     if (held) {
       return end;
     }
