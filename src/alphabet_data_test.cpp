@@ -247,11 +247,25 @@ TEST(alphabet_data, every_word_means_one_thing) {
   }
 }
 
-// Whether a phrase's words can be read as other words: a run of phrases
-// that ends with a phrase or the first words of one. read[i] says that
-// the first i words are such a run.
+// The first words of each of an alphabet's own phrases: "a la" of "a la
+// ligne".
+std::set<std::u32string> starts_of_phrases(const alphabet& a) {
+  std::set<std::u32string> starts;
+  for (const said_word& w : words_of(a)) {
+    const std::vector<std::u32string> words = words_in(lowered(w.word));
+    for (std::size_t to = 1; to < words.size(); ++to) {
+      starts.insert(joined(words, 0, to));
+    }
+  }
+  return starts;
+}
+
+// Whether a phrase's words can be read as a run of other phrases, or as
+// such a run and the first words of one of the alphabet's own phrases.
+// read[i] says that the first i words are such a run.
 bool reads_otherwise(const std::vector<std::u32string>& words,
-                     const std::map<std::u32string, std::string>& phrases) {
+                     const std::map<std::u32string, std::string>& phrases,
+                     const std::set<std::u32string>& starts) {
   std::vector<bool> read(words.size(), false);
   read[0] = true;
   for (std::size_t from = 0; from < words.size(); ++from) {
@@ -260,12 +274,8 @@ bool reads_otherwise(const std::vector<std::u32string>& words,
         break;
       }
       const std::u32string piece = joined(words, from, to);
-      const auto next = phrases.lower_bound(piece);
-      const bool starts_phrase =
-          next != phrases.end() &&
-          (next->first == piece ||
-           next->first.compare(0, piece.size() + 1, piece + U" ") == 0);
-      if (to == words.size() && starts_phrase) {
+      if (to == words.size() &&
+          (phrases.contains(piece) || starts.contains(piece))) {
         return true;
       }
       if (to < words.size() && phrases.contains(piece)) {
@@ -276,16 +286,19 @@ bool reads_otherwise(const std::vector<std::u32string>& words,
   return false;
 }
 
-// No phrase is other words said one after the other ("point virgule"
-// beside "point" and "virgule"), nor a phrase and the start of another,
-// which a decoder taking the longest phrase would read wrongly.
+// No phrase that an alphabet reads, ICAO's too, is other words said one
+// after the other ("point virgule" beside "point" and "virgule"), nor
+// words and the start of another of the alphabet's phrases ("égal à"
+// beside "à la ligne"): a decoder taking the longest phrase would read
+// the spoken form wrongly.
 TEST(alphabet_data, spoken_words_read_back_one_way) {
   for (const alphabet* a : every_alphabet()) {
     const std::map<std::u32string, std::string> phrases = phrases_read_in(*a);
-    for (const said_word& w : words_of(*a)) {
-      const std::vector<std::u32string> words = words_in(lowered(w.word));
-      EXPECT_FALSE(words.size() > 1 && reads_otherwise(words, phrases))
-          << a->id << ": \"" << w.word << "\" reads as other words";
+    const std::set<std::u32string> starts = starts_of_phrases(*a);
+    for (const auto& [phrase, meaning] : phrases) {
+      const std::vector<std::u32string> words = words_in(phrase);
+      EXPECT_FALSE(words.size() > 1 && reads_otherwise(words, phrases, starts))
+          << a->id << ": the phrase for " << meaning << " reads as other words";
     }
   }
 }

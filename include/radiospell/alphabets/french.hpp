@@ -30,17 +30,15 @@ inline constexpr word_entry french_capital = {"majuscule", "grand, grande"};
 inline constexpr word_entry french_small = {"minuscule", "petit, petite"};
 
 // Words hold letters only, and no name may read as other words said one
-// after the other, ICAO's too: "point d'exclamation" is said
-// "exclamation" ("point" and the start of "exclamation mark" otherwise),
-// and with "point" and "virgule" taken, ";" is "point et virgule". "`" is
-// not "accent grave", as Eugène accent grave is È, and "^" is
-// "circonflexe".
+// after the other: "point d'exclamation" is said "point exclamation", and
+// with "point" and "virgule" taken, ";" is "point et virgule". "`" is not
+// "accent grave", as Eugène accent grave is È, and "^" is "circonflexe".
 inline constexpr name_entry french_names[] = {
     {' ', "espace", ""},
     {'\t', "tabulation", "tab"},
     {'\n', "à la ligne", "nouvelle ligne, saut de ligne"},
     {'\r', "retour chariot", ""},
-    {'!', "exclamation", ""},
+    {'!', "point exclamation", ""},
     {'"', "guillemet", "guillemets, guillemet droit"},
     {'#', "dièse", "croisillon"},
     {'$', "dollar", ""},
@@ -81,7 +79,7 @@ inline constexpr name_entry quebec_names[] = {
     {'\t', "tabulation", "tab"},
     {'\n', "à la ligne", "nouvelle ligne, saut de ligne"},
     {'\r', "retour chariot", ""},
-    {'!', "exclamation", ""},
+    {'!', "point exclamation", ""},
     {'"', "guillemet", "guillemets, guillemet droit"},
     {'#', "carré", "dièse, croisillon"},
     {'$', "dollar", ""},
