@@ -100,19 +100,6 @@ std::vector<said_word> words_of(const alphabet& a) {
   return words;
 }
 
-// What the decoder of an alphabet reads: its own words, and ICAO's where
-// none of its own is spelled alike. Keyed by the lowered phrase.
-std::map<std::u32string, std::string> phrases_read_in(const alphabet& a) {
-  std::map<std::u32string, std::string> phrases;
-  for (const said_word& w : words_of(a)) {
-    phrases.emplace(lowered(w.word), w.meaning);
-  }
-  for (const said_word& w : words_of(alphabets::icao)) {
-    phrases.emplace(lowered(w.word), w.meaning);
-  }
-  return phrases;
-}
-
 std::vector<std::u32string> words_in(const std::u32string& phrase) {
   std::vector<std::u32string> words;
   for (std::size_t at = 0; at <= phrase.size();) {
@@ -231,30 +218,91 @@ TEST(alphabet_data, words_are_one_to_three_words_of_letters) {
   }
 }
 
-// No word means two things in one alphabet, in any case, nor means there
-// what ICAO's word spelled alike means elsewhere.
+// The small letters with diacritics and what they are without them,
+// written out: the ASCII spellings people type where a keyboard lacks
+// them.
+constexpr std::u32string_view accented = U"àáâãäåçèéêëìíîïñòóôõöùúûüýÿё";
+constexpr std::u32string_view plain = U"aaaaaaceeeeiiiinooooouuuuyyе";
+static_assert(accented.size() == plain.size());
+
+// How the German way writes a letter in two: "ae" for ä.
+constexpr struct {
+  char32_t letter;
+  std::u32string_view written;
+} written_in_two[] = {{U'ä', U"ae"}, {U'ö', U"oe"}, {U'ü', U"ue"},
+                      {U'å', U"aa"}, {U'ß', U"ss"}, {U'æ', U"ae"},
+                      {U'œ', U"oe"}};
+
+std::u32string stripped_of(const std::u32string& word) {
+  std::u32string stripped;
+  for (const char32_t c : word) {
+    const std::size_t at = accented.find(c);
+    stripped += at == std::u32string_view::npos ? c : plain[at];
+  }
+  return stripped;
+}
+
+std::u32string written_german_way(const std::u32string& word) {
+  std::u32string written;
+  for (const char32_t c : word) {
+    const auto* two =
+        std::find_if(std::begin(written_in_two), std::end(written_in_two),
+                     [c](const auto& letter) { return letter.letter == c; });
+    written += two == std::end(written_in_two) ? std::u32string(1, c)
+                                               : std::u32string(two->written);
+  }
+  return stripped_of(written);
+}
+
+// A lowered word as it is also typed: stripped of its diacritics
+// ("koln"), or written the German way ("koeln", "aake", "grosse").
+std::set<std::u32string> spellings_of(const std::u32string& word) {
+  return {word, stripped_of(word), written_german_way(word)};
+}
+
+// No word means two things in one alphabet, in any case or spelling
+// typed, nor means there what ICAO's word spelled alike means elsewhere.
 TEST(alphabet_data, every_word_means_one_thing) {
   for (const alphabet* a : every_alphabet()) {
     std::map<std::u32string, std::string> meanings;
     for (const alphabet* source : {a, &alphabets::icao}) {
       for (const said_word& w : words_of(*source)) {
-        const auto [at, added] = meanings.emplace(lowered(w.word), w.meaning);
-        EXPECT_TRUE(added || at->second == w.meaning)
-            << a->id << ": \"" << w.word << "\" is " << at->second << " and "
-            << w.meaning;
+        for (const std::u32string& spelling : spellings_of(lowered(w.word))) {
+          const auto [at, added] = meanings.emplace(spelling, w.meaning);
+          EXPECT_TRUE(added || at->second == w.meaning)
+              << a->id << ": \"" << w.word << "\" is " << at->second << " and "
+              << w.meaning;
+        }
       }
     }
   }
 }
 
-// The first words of each of an alphabet's own phrases: "a la" of "a la
-// ligne".
+// What the decoder of an alphabet reads, in every spelling typed: its
+// own words, and ICAO's where none of its own is spelled alike. Keyed by
+// the lowered phrase.
+std::map<std::u32string, std::string> phrases_read_in(const alphabet& a) {
+  std::map<std::u32string, std::string> phrases;
+  for (const alphabet* source : {&a, &alphabets::icao}) {
+    for (const said_word& w : words_of(*source)) {
+      for (const std::u32string& spelling : spellings_of(lowered(w.word))) {
+        phrases.emplace(spelling, w.meaning);
+      }
+    }
+  }
+  return phrases;
+}
+
+// The first words of each of an alphabet's own phrases, in every
+// spelling: "a la" of "à la ligne".
 std::set<std::u32string> starts_of_phrases(const alphabet& a) {
   std::set<std::u32string> starts;
   for (const said_word& w : words_of(a)) {
-    const std::vector<std::u32string> words = words_in(lowered(w.word));
-    for (std::size_t to = 1; to < words.size(); ++to) {
-      starts.insert(joined(words, 0, to));
+    for (const std::u32string& spelling : spellings_of(lowered(w.word))) {
+      const std::vector<std::u32string> words = words_in(spelling);
+      for (std::size_t to = 1; to < words.size(); ++to) {
+        starts.insert(joined(words, 0, to));
+      }
     }
   }
   return starts;
