@@ -225,13 +225,10 @@ constexpr std::u32string_view accented = U"àáâãäåçèéêëìíîïñòó�
 constexpr std::u32string_view plain = U"aaaaaaceeeeiiiinooooouuuuyyе";
 static_assert(accented.size() == plain.size());
 
-// How the German way writes a letter in two: "ae" for ä.
-constexpr struct {
-  char32_t letter;
-  std::u32string_view written;
-} written_in_two[] = {{U'ä', U"ae"}, {U'ö', U"oe"}, {U'ü', U"ue"},
-                      {U'å', U"aa"}, {U'ß', U"ss"}, {U'æ', U"ae"},
-                      {U'œ', U"oe"}};
+// How the German way writes these letters: each in two, "ae" for ä.
+constexpr std::u32string_view written_in_two = U"äöüåßæœ";
+constexpr std::u32string_view the_two = U"aeoeueaassaeoe";
+static_assert(written_in_two.size() * 2 == the_two.size());
 
 std::u32string stripped_of(const std::u32string& word) {
   std::u32string stripped;
@@ -245,11 +242,9 @@ std::u32string stripped_of(const std::u32string& word) {
 std::u32string written_german_way(const std::u32string& word) {
   std::u32string written;
   for (const char32_t c : word) {
-    const auto* two =
-        std::find_if(std::begin(written_in_two), std::end(written_in_two),
-                     [c](const auto& letter) { return letter.letter == c; });
-    written += two == std::end(written_in_two) ? std::u32string(1, c)
-                                               : std::u32string(two->written);
+    const std::size_t at = written_in_two.find(c);
+    written += at == std::u32string_view::npos ? std::u32string(1, c)
+                                               : the_two.substr(at * 2, 2);
   }
   return stripped_of(written);
 }
