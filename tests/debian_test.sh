@@ -97,7 +97,7 @@ docs() {
   dpkg-deb -c "$1" | sed -n "s|.*\./usr/share/doc/$2/\(.*[^/]\)$|\1|p" |
     sed 's/\.gz$//' | sort | tr '\n' ' '
 }
-[ "$(docs "$deb" radiospell)" = "README.md changelog copyright faq.md " ] ||
+[ "$(docs "$deb" radiospell)" = "README.md alphabets.md changelog copyright faq.md " ] ||
   fail "radiospell holds the documents $(docs "$deb" radiospell)"
 [ "$(docs "$dev" libradiospell-dev)" = "changelog copyright library.md " ] ||
   fail "libradiospell-dev holds the documents $(docs "$dev" libradiospell-dev)"
