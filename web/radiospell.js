@@ -182,7 +182,8 @@
     };
     const spellBytes = (bytes) => run(bytes, core.spell_capacity(bytes.length) >>> 0,
       core.spell_into);
-    // What is said in an alphabet, by its index in `alphabets`: 0 is ICAO.
+    // What is said in an alphabet, by its index in `alphabets`: 0 is ICAO,
+    // which every function below takes where it is given none.
     const spokenBytes = (bytes, alphabet, fn) => run(bytes,
       core.speak_capacity(alphabet, bytes.length) >>> 0,
       (input, n, output, size) => fn(alphabet, input, n, output, size));
@@ -218,7 +219,7 @@
       };
     };
     // Null where `between` says to stop.
-    const decodeParts = async (parts, lenient, alphabet, between) => {
+    const decodeParts = async (parts, lenient, between, alphabet = 0) => {
       const stream = decoding(lenient, alphabet);
       try {
         const decoded = [];
@@ -309,7 +310,7 @@
       decodeParts,
       // The spoken form of every character on one line, as pieces of
       // bytes, cut between characters and joined with ", ".
-      async spokenParts(parts, alphabet, between) {
+      async spokenParts(parts, between, alphabet = 0) {
         const line = [];
         const comma = encoder.encode(", ");
         for (const part of parts) {
@@ -504,6 +505,13 @@
         const tr = row(hidden ? [String(number), mask, mask, mask]
           : [String(number), blankSigns[character] ?? character, caseWord, word],
         number % 4 === 0 ? "group-end" : "");
+        // Where a phone has no room for a long word, it is drawn smaller.
+        if (!hidden) {
+          tr.children[2].classList.toggle("long", caseWord.length > 7);
+          const longest = Math.max(...word.split(" ").map((part) => part.length));
+          tr.children[3].classList.toggle("long", word.length > 12 && longest <= 14);
+          tr.children[3].classList.toggle("longest", longest > 14);
+        }
         // The case again, above the word, for a narrow screen with larger
         // letters, which has no room for a column of its own.
         const caseShown = hidden ? mask : caseWord;
@@ -1015,8 +1023,9 @@
       const source = decodeParts();
       const job = ++jobs.decode;
       try {
-        const result = await api.decodeParts(source, lenient.checked, chosen().index,
-          lengthOf(source) <= mostInBox ? async () => false : between("decode", job));
+        const result = await api.decodeParts(source, lenient.checked,
+          lengthOf(source) <= mostInBox ? async () => false : between("decode", job),
+          chosen().index);
         if (result === null) {
           return;
         }
@@ -1229,7 +1238,7 @@
     const spokenParts = async () => {
       const job = ++jobs.spoken;
       try {
-        return await api.spokenParts(sourceParts(), chosen().index, between("spoken", job));
+        return await api.spokenParts(sourceParts(), between("spoken", job), chosen().index);
       } catch (error) {
         stopped($("spoken-status"), "Copying what to say", error);
         return null;
