@@ -87,18 +87,32 @@ std::size_t longest_letter(const alphabet& words) {
   return longest;
 }
 
+// Whether `rest` is the start of a longer letter of the alphabet, in
+// either of its forms, which more text could complete.
+bool begins_a_letter(std::string_view rest, const alphabet& words) {
+  for (const letter_entry& l : words.letters) {
+    for (const std::string& form :
+         {std::string(l.letters), lowercase(l.letters)}) {
+      if (form.size() > rest.size() && form.starts_with(rest)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::size_t settled_length(std::string_view block, const alphabet& words) {
-  // A character that starts this close to the end might be the start of
-  // a longer letter than the block holds.
+  // Only a character that starts this close to the end might be the start
+  // of a longer letter than the block holds.
   const std::size_t open = longest_letter(words) - 1;
   if (open == 0) {
     return block.size();
   }
   std::size_t at = 0;
   for (const spoken_character& s : spoken_characters(block, words)) {
-    if (block.size() - at <= open) {
+    if (block.size() - at <= open && begins_a_letter(block.substr(at), words)) {
       break;
     }
     at += s.text.size();

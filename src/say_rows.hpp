@@ -17,10 +17,10 @@
 namespace radiospell {
 
 // The length of the start of `block` that is said the same whatever
-// follows it: all of it but for its last characters where they might
-// begin a letter group of `words` ("S" or "Sc" before "ch" of "Sch"),
-// which wait for the rest of the stream with a UTF-8 sequence cut short
-// (see whole_characters).
+// follows it: all of it but for its last characters where they begin a
+// longer letter of `words` ("S" or "Sc" of "Sch"), which wait for the rest
+// of the stream as a UTF-8 sequence cut short does (see
+// whole_characters).
 std::size_t settled_length(std::string_view block, const alphabet& words);
 
 // Appends to `rows` one row for each character of `text`, said in the

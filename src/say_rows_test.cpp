@@ -201,23 +201,26 @@ TEST(append_rows, says_a_text_cut_anywhere_as_it_says_it_whole) {
   }
 }
 
-TEST(settled_length, holds_back_what_may_begin_a_letter_group) {
+TEST(settled_length, holds_back_the_start_of_a_longer_letter) {
   const struct {
     std::string block;
     std::size_t settled;
   } cases[] = {
       {"", 0},
-      {"a", 0},
-      {"abc", 1},
+      {"a", 1},
+      {"abc", 2},  // c may begin ch
       {"aSc", 1},
-      {"xxxC", 2},
-      // A character starting as far from the end as the longest letter
-      // is long is said: nothing can make it longer.
+      {"aS", 1},
+      {"Sc", 0},
+      {"xxxC", 3},
+      {"sc", 0},
+      {"sC", 1},
+      {"SC", 1},
+      // Nothing longer begins with these.
       {"aSch", 4},
-      {"aSchu", 4},
-      {"Schxxx", 4},
-      {"\xE1\xBA\x9E", 3},
-      {"a\xC3\x84", 1},
+      {"aSchu", 5},
+      {"\xC3\x84", 2},
+      {"a\xE1\xBA\x9E", 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(settled_length(c.block, groups()), c.settled) << c.block;
