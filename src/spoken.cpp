@@ -113,7 +113,13 @@ struct letter_found {
 // several do; none where none does.
 letter_found letter_at(std::string_view text, const alphabet& a) {
   letter_found found;
+  const auto first = static_cast<unsigned char>(text[0]);
   for (const letter_entry& l : a.letters) {
+    // A letter that starts with ASCII starts with it or its lower case.
+    const auto lead = static_cast<unsigned char>(l.letters[0]);
+    if (lead < 0x80 && first != lead && first != simple_lowercase(lead)) {
+      continue;
+    }
     for (const bool small : {false, true}) {
       const std::size_t length = letters_at(text, l.letters, small);
       if (length > found.length) {
