@@ -95,7 +95,7 @@ TEST(spoken_characters, says_another_alphabets_letters) {
   EXPECT_EQ(said,
             "Ch|gro\xC3\x9f|Charlotte;Sch|gro\xC3\x9f|Schule;a|klein|anton;"
             "s|klein|samuel;C|gro\xC3\x9f|C\xC3\xA4sar;"
-            "\xC3\x84|gro\xC3\x9f|\xC3\x84rger;\xC3\xA4||Unicode E4;");
+            "\xC3\x84|gro\xC3\x9f|\xC3\x84rger;\xC3\xA4|klein|\xC3\xA4rger;");
   EXPECT_EQ(spoken_line("Tr", alphabets::icao), spoken_line("Tr"));
 }
 
