@@ -24,7 +24,8 @@ TEST(find_alphabet, finds_by_id) {
 
 // What the tables made from the ICAO alphabet come to, written out.
 TEST(alphabet, icao_limits) {
-  EXPECT_EQ(max_typed_word, std::string_view("parenthesis").size());
+  EXPECT_EQ(longest_typed_word(alphabets::icao),
+            std::string_view("parenthesis").size());
   EXPECT_EQ(max_spelled_length, std::string_view("November ").size());
   EXPECT_EQ(hyphen_letter(alphabets::icao), 'x');
   EXPECT_EQ(std::size(character_names), 45U);
@@ -95,7 +96,7 @@ TEST(spoken_characters, says_another_alphabets_letters) {
   EXPECT_EQ(said,
             "Ch|gro\xC3\x9f|Charlotte;Sch|gro\xC3\x9f|Schule;a|klein|anton;"
             "s|klein|samuel;C|gro\xC3\x9f|C\xC3\xA4sar;"
-            "\xC3\x84|gro\xC3\x9f|\xC3\x84rger;\xC3\xA4||Unicode E4;");
+            "\xC3\x84|gro\xC3\x9f|\xC3\x84rger;\xC3\xA4|klein|\xC3\xA4rger;");
   EXPECT_EQ(spoken_line("Tr", alphabets::icao), spoken_line("Tr"));
 }
 

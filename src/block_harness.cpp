@@ -70,8 +70,9 @@ unspelled unspell_in_blocks(std::string_view spelled, const cut_points& cuts) {
   return result;
 }
 
-unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts) {
-  lenient_state state;
+unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts,
+                            const alphabet& alphabet) {
+  lenient_state state{alphabet};
   unspelled result;
   result.text =
       in_blocks(typed, cuts, lenient_capacity,
@@ -84,8 +85,8 @@ unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts) {
   return result;
 }
 
-std::string result_of(const unspelled& u) {
-  return u.fault ? u.text + "|" + describe(*u.fault).text : u.text;
+std::string result_of(const unspelled& u, const alphabet& alphabet) {
+  return u.fault ? u.text + "|" + describe(*u.fault, alphabet).text : u.text;
 }
 
 std::string plain_result_of(const unspelled& u) {

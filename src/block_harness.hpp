@@ -33,11 +33,13 @@ cut_points per_mille_cuts(std::size_t size,
 
 std::string spell_in_blocks(std::string_view text, const cut_points& cuts);
 unspelled unspell_in_blocks(std::string_view spelled, const cut_points& cuts);
-unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts);
+unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts,
+                            const alphabet& alphabet = alphabets::icao);
 
 // A result on one line: the text, and after a '|' the fault's message as
-// describe() tells it.
-std::string result_of(const unspelled& u);
+// describe() tells it in the alphabet's words.
+std::string result_of(const unspelled& u,
+                      const alphabet& alphabet = alphabets::icao);
 
 // The same with the message as describe_plain() tells it.
 std::string plain_result_of(const unspelled& u);

@@ -3,10 +3,10 @@
 
 #include "radiospell/spoken.hpp"
 
+#include <algorithm>
 #include <cstdio>
-#include <utility>
 
-#include "radiospell/code_words.hpp"
+#include "radiospell/unicode_case.hpp"
 
 namespace radiospell {
 namespace {
@@ -53,52 +53,92 @@ std::string two_words(std::string_view first, std::string_view second) {
   return words;
 }
 
-char lower(char c) {
-  return is_ascii_letter(static_cast<unsigned char>(c))
-             ? static_cast<char>(c | 0x20)
-             : c;
+// The code point at the start of `text` and its length, 1 for ASCII, or 0
+// where it starts no UTF-8 sequence.
+std::size_t code_point_at(std::string_view text, char32_t& code_point) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  code_point = lead;
+  return lead < 0x80 ? 1 : utf8_length(text, code_point);
 }
 
-// Whether `text` begins with `letters`, ASCII case aside.
-bool begins_with(std::string_view text, std::string_view letters) {
-  if (text.size() < letters.size()) {
-    return false;
+void append_utf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+    return;
   }
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (lower(text[i]) != lower(letters[i])) {
-      return false;
-    }
+  const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  constexpr unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(leads[length] | (c >> (6 * (length - 1))));
+  for (std::size_t i = length - 1; i > 0; --i) {
+    out += static_cast<char>(0x80U | ((c >> (6 * (i - 1))) & 0x3FU));
   }
-  return true;
 }
+
+// The code point that the alphabet's data holds at the start of `data`,
+// which is then moved past it (past one byte, where the data is no UTF-8).
+char32_t take_code_point(std::string_view& data) {
+  char32_t c = 0;
+  data.remove_prefix(std::max<std::size_t>(code_point_at(data, c), 1));
+  return c;
+}
+
+// How many bytes of `text` hold `letters`, in capitals as written or,
+// where `small`, with each code point in lower case; 0 where it does not
+// begin with them.
+std::size_t letters_at(std::string_view text, std::string_view letters,
+                       bool small) {
+  std::size_t matched = 0;
+  while (!letters.empty()) {
+    const char32_t wanted = take_code_point(letters);
+    char32_t found = 0;
+    const std::size_t length =
+        matched < text.size() ? code_point_at(text.substr(matched), found) : 0;
+    if (length == 0 || found != (small ? simple_lowercase(wanted) : wanted)) {
+      return 0;
+    }
+    matched += length;
+  }
+  return matched;
+}
+
+// A letter of the alphabet where a text begins: which, in how many bytes,
+// and whether in lower case.
+struct letter_found {
+  const letter_entry* letter = nullptr;
+  std::size_t length = 0;
+  bool small = false;
+};
 
 // The letter of the alphabet that `text` begins with, the longest where
-// several do, or nullptr.
-const letter_entry* letter_at(std::string_view text, const alphabet& a) {
-  const letter_entry* found = nullptr;
+// several do; none where none does.
+letter_found letter_at(std::string_view text, const alphabet& a) {
+  letter_found found;
+  const auto first = static_cast<unsigned char>(text[0]);
   for (const letter_entry& l : a.letters) {
-    if (begins_with(text, l.letters) &&
-        (found == nullptr || l.letters.size() > found->letters.size())) {
-      found = &l;
+    // A letter that starts with ASCII starts with it or its lower case.
+    const auto lead = static_cast<unsigned char>(l.letters[0]);
+    if (lead < 0x80 && first != lead && first != simple_lowercase(lead)) {
+      continue;
+    }
+    for (const bool small : {false, true}) {
+      const std::size_t length = letters_at(text, l.letters, small);
+      if (length > found.length) {
+        found = {&l, length, small};
+      }
     }
   }
   return found;
 }
 
-// A letter's word as radiospell writes it: the letters as the text holds
-// them, and the rest of the word in lower case ("romeo" for r).
-spoken_character speak_letter(std::string_view text, const letter_entry& l,
+// A letter's case word and word: the word as written after a capital
+// letter, all in lower case after a small one ("romeo" for r).
+spoken_character speak_letter(std::string_view text, const letter_found& l,
                               const alphabet& a) {
-  const std::string_view letters = text.substr(0, l.letters.size());
-  std::string word(l.word);
-  if (begins_with(l.word, l.letters)) {
-    word = letters;
-    for (const char c : l.word.substr(l.letters.size())) {
-      word += lower(c);
-    }
+  if (l.small) {
+    return {text.substr(0, l.length), a.small.word, lowercase(l.letter->word)};
   }
-  return {letters, letters == l.letters ? a.capital.word : a.small.word,
-          std::move(word)};
+  return {text.substr(0, l.length), a.capital.word,
+          std::string(l.letter->word)};
 }
 
 // A character that has no word, by its code point, or a byte that is no
@@ -123,8 +163,8 @@ spoken_character speak_value(std::string_view text, const alphabet& a) {
 // What to say for the character at the start of `text`.
 spoken_character speak_first(std::string_view text, const alphabet& a) {
   const char c = text[0];
-  if (const letter_entry* l = letter_at(text, a)) {
-    return speak_letter(text, *l, a);
+  if (const letter_found l = letter_at(text, a); l.letter != nullptr) {
+    return speak_letter(text, l, a);
   }
   if (c >= '0' && c <= '9') {
     return {text.substr(0, 1), {}, std::string(a.digits[c - '0'].word)};
@@ -138,6 +178,14 @@ spoken_character speak_first(std::string_view text, const alphabet& a) {
 }
 
 }  // namespace
+
+std::string lowercase(std::string_view text) {
+  std::string lower;
+  while (!text.empty()) {
+    append_utf8(simple_lowercase(take_code_point(text)), lower);
+  }
+  return lower;
+}
 
 std::vector<spoken_character> spoken_characters(std::string_view text,
                                                 const alphabet& alphabet) {

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "radiospell/alphabets/national.hpp"
+#include "radiospell/unicode_case.hpp"
 #include "spoken_plain.hpp"
 
 namespace radiospell {
@@ -17,9 +22,10 @@ namespace {
 using namespace std::string_literals;
 
 // Each character's entry as "text|case|word".
-std::string entries_of(std::string_view text) {
+std::string entries_of(std::string_view text,
+                       const alphabet& alphabet = alphabets::icao) {
   std::string joined;
-  for (const spoken_character& s : spoken_characters(text)) {
+  for (const spoken_character& s : spoken_characters(text, alphabet)) {
     joined += std::string(s.text) + "|" + std::string(s.case_word) + "|" +
               s.word + ";";
   }
@@ -78,9 +84,11 @@ TEST(spoken_characters, says_each_character) {
   }
 }
 
-std::string plain_entries_of(std::string_view text) {
+std::string plain_entries_of(std::string_view text,
+                             const plain_alphabet& alphabet = plain_icao()) {
   std::string joined;
-  for (const plain_spoken_character& s : spoken_characters_plain(text)) {
+  for (const plain_spoken_character& s :
+       spoken_characters_plain(text, alphabet)) {
     joined += s.text + "|" + s.case_word + "|" + s.word + ";";
   }
   return joined;
@@ -137,24 +145,276 @@ TEST(spoken_characters, names_every_printable_character) {
   }
 }
 
-// No byte, alone or in a sequence of UTF-8, is said in more than
-// max_said_length bytes, and the longest takes exactly that.
-TEST(spoken_characters, says_no_byte_in_more_than_the_most) {
-  std::size_t longest = 0;
-  for (const std::string& text : {"\xF0\x90\x80\x80"s, "\xF4\x8F\xBF\xBF"s,
-                                  "\xDF\xBF"s, "\xEF\xBF\xBF"s}) {
-    const spoken_character s = spoken_characters(text)[0];
-    EXPECT_LE(s.word.size(), max_said_length(alphabets::icao) * text.size());
+// An alphabet of letters beyond ASCII, groups of letters said as one, a
+// letter whose small form is shorter than its capital (ẞ, ß) and words of
+// more than one word; what is said in it is written out in the tests below
+// and in the reference's lists, never read from here.
+constexpr letter_entry test_letters[] = {
+    {"A", "Anton", ""},
+    {"\xC3\x84", "Umlaut Anton", ""},  // Ä
+    {"C", "C\xC3\xA4sar", ""},         // Cäsar
+    {"Ch", "Charlotte", ""},
+    {"H", "Heinrich", ""},
+    {"I", "Ida", ""},
+    {"IJ", "IJmuiden", ""},
+    {"S", "Samuel", ""},
+    {"Sch", "Schule", ""},
+    {"\xE1\xBA\x9E", "Scharfes Eszett Zeichen", "Eszett"},  // ẞ
+    {"\xD0\x96", "\xD0\x96\xD1\x83\xD0\xBA", ""},           // Ж Жук
+    {"\xD0\x99", "\xD0\x99\xD0\xBE\xD1\x82", ""},           // Й Йот
+};
+constexpr name_entry test_names[] = {
+    {' ', "Leerzeichen", ""},
+    {'-', "Bindestrich", "Minus"},
+    {'\n', "neue Zeile", ""},
+};
+constexpr alphabet test_alphabet = {
+    "test",
+    "de",
+    "a test alphabet",
+    test_letters,
+    {{{"Null", ""},
+      {"Eins", ""},
+      {"Zwo", "Zwei"},
+      {"Drei", ""},
+      {"Vier", ""},
+      {"F\xC3\xBCnf", ""},
+      {"Sechs", ""},
+      {"Sieben", ""},
+      {"Acht", ""},
+      {"Neun", ""}}},
+    {"gro\xC3\x9f",
+     "Gro\xC3\x9f"
+     "buchstabe"},
+    {"klein", ""},
+    "unicode",
+    "byte",
+    test_names,
+};
+
+// The same alphabet as the reference takes it, both forms of each letter
+// and their words written out.
+const plain_alphabet& plain_test_alphabet() {
+  static const plain_alphabet a = {
+      {
+          {"A", "a", "Anton", "anton"},
+          {"\xC3\x84", "\xC3\xA4", "Umlaut Anton", "umlaut anton"},
+          {"C", "c", "C\xC3\xA4sar", "c\xC3\xA4sar"},
+          {"Ch", "ch", "Charlotte", "charlotte"},
+          {"H", "h", "Heinrich", "heinrich"},
+          {"I", "i", "Ida", "ida"},
+          {"IJ", "ij", "IJmuiden", "ijmuiden"},
+          {"S", "s", "Samuel", "samuel"},
+          {"Sch", "sch", "Schule", "schule"},
+          {"\xE1\xBA\x9E", "\xC3\x9F", "Scharfes Eszett Zeichen",
+           "scharfes eszett zeichen"},
+          {"\xD0\x96", "\xD0\xB6", "\xD0\x96\xD1\x83\xD0\xBA",
+           "\xD0\xB6\xD1\x83\xD0\xBA"},
+          {"\xD0\x99", "\xD0\xB9", "\xD0\x99\xD0\xBE\xD1\x82",
+           "\xD0\xB9\xD0\xBE\xD1\x82"},
+      },
+      {"Null", "Eins", "Zwo", "Drei", "Vier", "F\xC3\xBCnf", "Sechs", "Sieben",
+       "Acht", "Neun"},
+      "gro\xC3\x9f",
+      "klein",
+      "unicode",
+      "byte",
+      {{' ', "Leerzeichen"}, {'-', "Bindestrich"}, {'\n', "neue Zeile"}},
+  };
+  return a;
+}
+
+// A letter is taken as written or with every code point in lower case,
+// never in a mix of the two, and the longest that begins the text wins.
+TEST(spoken_characters, says_the_letters_of_any_alphabet) {
+  const struct {
+    std::string text, entries;
+  } cases[] = {
+      {"ChchCHcH",
+       "Ch|gro\xC3\x9f|Charlotte;ch|klein|charlotte;C|gro\xC3\x9f|C\xC3\xA4sar;"
+       "H|gro\xC3\x9f|Heinrich;c|klein|c\xC3\xA4sar;H|gro\xC3\x9f|Heinrich;"},
+      {"SchSCHschsCh",
+       "Sch|gro\xC3\x9f|Schule;S|gro\xC3\x9f|Samuel;C|gro\xC3\x9f|C\xC3\xA4sar;"
+       "H|gro\xC3\x9f|Heinrich;sch|klein|schule;s|klein|samuel;"
+       "Ch|gro\xC3\x9f|Charlotte;"},
+      {"IJijIj",
+       "IJ|gro\xC3\x9f|IJmuiden;ij|klein|ijmuiden;I|gro\xC3\x9f|Ida;"
+       "j||unicode 6A;"},
+      {"\xC3\x84\xC3\xA4",
+       "\xC3\x84|gro\xC3\x9f|Umlaut Anton;\xC3\xA4|klein|umlaut anton;"},
+      {"\xE1\xBA\x9E\xC3\x9F",
+       "\xE1\xBA\x9E|gro\xC3\x9f|Scharfes Eszett Zeichen;"
+       "\xC3\x9F|klein|scharfes eszett zeichen;"},
+      {"\xD0\x96\xD0\xB6\xD0\x99\xD0\xB9",
+       "\xD0\x96|gro\xC3\x9f|\xD0\x96\xD1\x83\xD0\xBA;"
+       "\xD0\xB6|klein|\xD0\xB6\xD1\x83\xD0\xBA;"
+       "\xD0\x99|gro\xC3\x9f|\xD0\x99\xD0\xBE\xD1\x82;"
+       "\xD0\xB9|klein|\xD0\xB9\xD0\xBE\xD1\x82;"},
+      // Not its letters: others of ASCII, the other case of ä by its
+      // bytes, and a lead byte of one of its letters alone.
+      {"Bz\xC3\xA5\xC3\x9E\xD0\xA6",
+       "B||unicode 42;z||unicode 7A;\xC3\xA5||unicode E5;\xC3\x9E||unicode DE;"
+       "\xD0\xA6||unicode 426;"},
+      {"\xC3\xD0 \xE1\xBA",
+       "\xC3||byte C3;\xD0||byte D0; ||Leerzeichen;\xE1||byte E1;\xBA||byte "
+       "BA;"},
+      {"05-\n!",
+       "0||Null;5||F\xC3\xBCnf;-||Bindestrich;\n||neue Zeile;!||unicode 21;"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(entries_of(c.text, test_alphabet), c.entries)
+        << testing::PrintToString(c.text);
+    EXPECT_EQ(plain_entries_of(c.text, plain_test_alphabet()), c.entries)
+        << testing::PrintToString(c.text);
   }
-  for (int c = 0; c < 256; ++c) {
-    const spoken_character s =
-        spoken_characters(std::string(1, static_cast<char>(c)))[0];
-    const std::size_t length =
-        s.case_word.size() + (s.case_word.empty() ? 0 : 1) + s.word.size();
-    longest = std::max(longest, length);
+  EXPECT_EQ(spoken_line("Sch\xC3\xA4 2", test_alphabet),
+            "gro\xC3\x9f Schule, klein umlaut anton, Leerzeichen, Zwo");
+}
+
+// Texts made of the test alphabet's letters in both forms and in mixed
+// case, their first bytes alone, and characters it has no word for, as
+// the library says them and as the reference does.
+TEST(spoken_characters, matches_the_reference_in_another_alphabet) {
+  const std::string pieces[] = {
+      "A",
+      "a",
+      "\xC3\x84",
+      "\xC3\xA4",
+      "Ch",
+      "ch",
+      "CH",
+      "cH",
+      "C",
+      "c",
+      "H",
+      "h",
+      "Sch",
+      "sch",
+      "SCH",
+      "sCh",
+      "SCh",
+      "IJ",
+      "ij",
+      "Ij",
+      "iJ",
+      "S",
+      "s",
+      "\xE1\xBA\x9E",
+      "\xC3\x9F",
+      "\xD0\x96",
+      "\xD0\xB6",
+      "\xD0\x99",
+      "\xD0\xB9",
+      "\xC3",
+      "\xD0",
+      "\xE1\xBA",
+      "\xE1",
+      "\x9E",
+      "0",
+      "9",
+      " ",
+      "-",
+      "\n",
+      "!",
+      "\xC3\xA9",
+      "\xFF",
+      "\xF0\x9F\x94\x91",
+  };
+  std::mt19937 random(5009);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (int i = round % 12; i >= 0; --i) {
+      text += pieces[pick(random)];
+    }
+    ASSERT_EQ(entries_of(text, test_alphabet),
+              plain_entries_of(text, plain_test_alphabet()))
+        << testing::PrintToString(text);
+    ASSERT_EQ(spoken_line(text, test_alphabet),
+              spoken_line_plain(text, plain_test_alphabet()));
   }
-  EXPECT_EQ(longest, max_said_length(alphabets::icao));
-  EXPECT_EQ(longest, std::string_view("close parenthesis").size());
+}
+
+// Each code point of a text of UTF-8 in lower case.
+std::string lowercase_of(std::string_view text) {
+  std::string lower;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : 3;
+    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      c = (c << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+    }
+    c = simple_lowercase(c);
+    if (c < 0x80) {
+      lower += static_cast<char>(c);
+    } else if (c < 0x800) {
+      lower += static_cast<char>(0xC0 | (c >> 6U));
+      lower += static_cast<char>(0x80 | (c & 0x3FU));
+    } else {
+      lower += static_cast<char>(0xE0 | (c >> 12U));
+      lower += static_cast<char>(0x80 | ((c >> 6U) & 0x3FU));
+      lower += static_cast<char>(0x80 | (c & 0x3FU));
+    }
+    i += length;
+  }
+  return lower;
+}
+
+// Every character an alphabet has a word for, in each of its forms, and
+// those said by their values at the bounds of each length of UTF-8.
+std::vector<std::string> characters_of(const alphabet& a) {
+  std::vector<std::string> characters = {
+      "\x01"s,
+      "\x7F"s,
+      "\xC2\x80"s,
+      "\xDF\xBF"s,
+      "\xE0\xA0\x80"s,
+      "\xEF\xBF\xBF"s,
+      "\xF0\x90\x80\x80"s,
+      "\xF4\x8F\xBF\xBF"s,
+      "\xFF"s,
+  };
+  for (const letter_entry& l : a.letters) {
+    characters.emplace_back(l.letters);
+    characters.push_back(lowercase_of(l.letters));
+  }
+  for (char d = '0'; d <= '9'; ++d) {
+    characters.emplace_back(1, d);
+  }
+  for (const name_entry& n : a.names) {
+    characters.emplace_back(1, n.character);
+  }
+  return characters;
+}
+
+// What max_said_length sizes buffers by: no character of any alphabet is
+// said in more bytes than it a byte of the character, and one is said in
+// more than one byte less.
+TEST(max_said_length, bounds_every_character_of_every_alphabet) {
+  std::vector<const alphabet*> every(std::begin(alphabets::all),
+                                     std::end(alphabets::all));
+  every.insert(every.end(), std::begin(alphabets::national),
+               std::end(alphabets::national));
+  every.push_back(&test_alphabet);
+  for (const alphabet* a : every) {
+    const std::size_t most = max_said_length(*a);
+    bool reached = false;
+    for (const std::string& text : characters_of(*a)) {
+      const auto said = spoken_characters(text, *a);
+      ASSERT_EQ(said.size(), 1U) << a->id << ' ' << text;
+      const std::size_t length = said[0].case_word.size() +
+                                 (said[0].case_word.empty() ? 0 : 1) +
+                                 said[0].word.size();
+      EXPECT_LE(length, most * text.size()) << a->id << ' ' << text;
+      reached = reached || length > (most - 1) * text.size();
+    }
+    EXPECT_TRUE(reached) << a->id;
+  }
+  EXPECT_EQ(max_said_length(alphabets::icao),
+            std::string_view("close parenthesis").size());
+  // "klein scharfes eszett zeichen" for the two bytes of ß.
+  EXPECT_EQ(max_said_length(test_alphabet), 15U);
 }
 
 TEST(spoken_line, joins_the_entries_with_commas) {

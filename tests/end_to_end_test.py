@@ -546,8 +546,8 @@ class Decoding(unittest.TestCase):
         # or answered without decoding.
         usage = b"Try 'unradiospell --help'.\n"
         cases = [
-            (["--help"], b"Usage: unradiospell [-l]", b"", 0),
-            (["-h"], b"Usage: unradiospell [-l]", b"", 0),
+            (["--help"], b"Usage: unradiospell [-l [--alphabet ID]]", b"", 0),
+            (["-h"], b"Usage: unradiospell [-l [--alphabet ID]]", b"", 0),
             (["--version"], b"unradiospell " + VERSION + b"\nCopyright (c) "
              b"2026 the radiospell developers; MIT licence.\n", b"", 0),
             (["-x"], b"", b"unradiospell: unknown option '-x'\n" + usage, 2),
@@ -561,7 +561,7 @@ class Decoding(unittest.TestCase):
              b"unradiospell: unknown option '--helpme'\n" + usage, 2),
             (["--verbose"], b"",
              b"unradiospell: unknown option '--verbose'\n" + usage, 2),
-            (["-lh"], b"Usage: unradiospell [-l]", b"", 0),
+            (["-lh"], b"Usage: unradiospell [-l [--alphabet ID]]", b"", 0),
             (["-"], b"", b"unradiospell: no file operands; it reads "
              b"standard input\n" + usage, 2),
             (["file.txt"], b"", b"unradiospell: no file operands; it reads "
@@ -755,6 +755,71 @@ class Decoding(unittest.TestCase):
                 self.assertEqual(result.returncode, status)
                 if status == 0:
                     self.assertTrue(result.stdout == InjectedFaults.DATA)
+
+
+class DecodingInAlphabets(unittest.TestCase):
+    """unradiospell -l --alphabet, which takes another alphabet's words and
+    ICAO's."""
+
+    # An alphabet, text typed in it, what it decodes to, and the message of
+    # a fault.
+    TYPED = [
+        ("de", "Umlaut Aachen, Berlin, Zwo\n", "\u00c4B2\n", ""),
+        ("de", "umlaut-aachen Koeln muenchen Dusseldorf eszett\n",
+         "\u00e4KmD\u00df\n", ""),
+        ("de", "gro\u00df umlaut unna, klein K\u00f6ln, Alpha, bravo, Niner\n",
+         "\u00dckAb9\n", ""),
+        ("sv", "\u00c5ke, \u00e5ke, Adam, Tv\u00e5a\n", "\u00c5\u00e5A2\n", ""),
+        ("ru", "\u041c\u0438\u0445\u0430\u0438\u043b \u0418\u0432\u0430\u043d "
+         "\u0420\u043e\u043c\u0430\u043d\n", "\u041c\u0418\u0420\n", ""),
+        ("de-classic", "Charlotte charlotte Schule\n", "ChchSch\n", ""),
+    ]
+
+    def test_typed_text(self):
+        for alphabet, typed, decoded, message in self.TYPED:
+            with self.subTest(alphabet, typed=typed):
+                result = run(typed.encode(), program=DECODER,
+                             args=["-l", "--alphabet", alphabet])
+                self.assertEqual(result.stdout, on_the_way_out(decoded.encode()))
+                self.assertEqual(
+                    result.stderr,
+                    on_the_way_out(("unradiospell: " + message + "\n").encode()
+                                   if message else b""))
+                self.assertEqual(result.returncode, 1 if message else 0)
+
+    def test_command_line(self):
+        # Refused before anything is read: the text is still in the pipe.
+        exact = ("unradiospell: --alphabet '%s' needs -l: the exact mode reads "
+                 "radiospell's words only\n")
+        unknown = ("unradiospell: unknown alphabet '%s' for --alphabet; "
+                   "--alphabet list shows the ids\n")
+        cases = [
+            (["--alphabet", "de"], exact % "de"),
+            (["--alphabet=ru", "--"], exact % "ru"),
+            (["--alphabet", "xx", "-l"], unknown % "xx"),
+            (["-l", "--alphabet", "Icao"], unknown % "Icao"),
+            (["-l", "--alphabet"],
+             "unradiospell: --alphabet needs an id; --alphabet list shows the "
+             "ids\n"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                reader, writer = os.pipe()
+                os.write(writer, b"Alpha ")
+                os.close(writer)
+                try:
+                    result = run(stdin=reader, program=DECODER, args=args)
+                    self.assertEqual(os.read(reader, 100), b"Alpha ")
+                finally:
+                    os.close(reader)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr, on_the_way_out(
+                    message.encode() + b"Try 'unradiospell --help'.\n"))
+                self.assertEqual(result.returncode, 2)
+        # ICAO's is the exact mode's own alphabet.
+        result = run(b"Alpha ", program=DECODER, args=["--alphabet", "icao"])
+        self.assertEqual(result.stdout, b"A")
+        self.assertEqual(result.returncode, 0)
 
 
 @unittest.skipUnless(WINE, "Windows text mode")

@@ -330,13 +330,14 @@ class Line(unittest.TestCase):
                                 "not decoded back")
 
 
-def say_and_decode(data):
+def say_and_decode(data, options=()):
     """The line radiosay says of data from a file, and what unradiospell -l
-    makes of that line from a pipe."""
-    said = run_from_file(data, args=["-l"])
+    makes of that line from a pipe, both with the options given."""
+    said = run_from_file(data, args=["-l", *options])
     if said.returncode != 0:
         raise AssertionError("radiosay failed: %r" % said.stderr)
-    return said.stdout, run(said.stdout, program=DECODER, args=["-l"])
+    return said.stdout, run(said.stdout, program=DECODER,
+                            args=["-l", *options])
 
 
 def check_comes_back(test, args, steps):
@@ -363,10 +364,10 @@ class CommandLine(unittest.TestCase):
         no_operands = (b"radiosay: no file operands; it reads standard input\n"
                        + usage)
         cases = [
-            (["--help"], b"Usage: radiosay [-l] < text\n", b"", 0),
-            (["-h"], b"Usage: radiosay [-l] < text\n", b"", 0),
-            (["-lh"], b"Usage: radiosay [-l] < text\n", b"", 0),
-            (["--line", "--help"], b"Usage: radiosay [-l] < text\n", b"", 0),
+            (["--help"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
+            (["-h"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
+            (["-lh"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
+            (["--line", "--help"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
             (["--version"], b"radiosay " + VERSION + b"\nCopyright (c) "
              b"2026 the radiospell developers; MIT licence.\n", b"", 0),
             (["-x"], b"", b"radiosay: unknown option '-x'\n" + usage, 2),
@@ -417,6 +418,162 @@ class CommandLine(unittest.TestCase):
         result = run(args=["--help"])
         for option in (b"-l, --line", b"-h, --help", b"--version"):
             self.assertIn(option, result.stdout)
+
+
+# What --alphabet list writes, written out here: each alphabet's id,
+# language tag and name, in the order of the library's list.
+ALPHABET_LIST = (
+    "icao\ten\tICAO radiotelephony alphabet\n"
+    "de\tde\tGerman (DIN 5009:2022)\n"
+    "de-classic\tde\tGerman (DIN 5009 before 2022)\n"
+    "de-AT\tde-AT\tAustrian German (\u00d6NORM A 1081)\n"
+    "de-CH\tde-CH\tSwiss German\n"
+    "fr\tfr\tFrench (France)\n"
+    "fr-CA\tfr-CA\tFrench (Qu\u00e9bec, OQLF)\n"
+    "it\tit\tItalian\n"
+    "nl\tnl\tDutch\n"
+    "sv\tsv\tSwedish\n"
+    "ru\tru\tRussian\n"
+    "apco\ten-US\tUS police (APCO)\n"
+).encode()
+
+
+def words_of_rows(rows_said):
+    """The line of the words in rows, as radiosay -l says them."""
+    return ", ".join(row.split("  ", 2)[2]
+                     for row in rows_said.decode().splitlines()).encode()
+
+
+class Alphabets(unittest.TestCase):
+    # An alphabet, a text, and its rows in that alphabet's words.
+    CASES = [
+        ("icao", b"Tr0 &x\n",
+         "1  T  capital Tango\n2  r  small romeo\n3  0  Zero\n4  SP  space\n"
+         "5  &  ampersand\n6  x  small x-ray\n7  LF  new line\n"),
+        ("de", "\u00c4\u00df 2\u00e9\n".encode(),
+         "1  U+00C4  gro\u00df Umlaut Aachen\n2  U+00DF  klein eszett\n"
+         "3  SP  Leerzeichen\n4  2  Zwo\n5  U+00E9  unicode E9\n"
+         "6  LF  neue Zeile\n"),
+        ("de", "\u1e9e\u00e4\u00dc".encode(),
+         "1  U+1E9E  gro\u00df Eszett\n2  U+00E4  klein umlaut aachen\n"
+         "3  U+00DC  gro\u00df Umlaut Unna\n"),
+        ("sv", "\u00c5\u00e5a!".encode(),
+         "1  U+00C5  versal \u00c5ke\n2  U+00E5  gemen \u00e5ke\n"
+         "3  a  gemen adam\n4  !  utropstecken\n"),
+        # Cyrillic in its own words, Latin in ICAO's.
+        ("ru", "\u041c\u0438\u0440 Q".encode(),
+         "1  U+041C  \u0437\u0430\u0433\u043b\u0430\u0432\u043d\u0430\u044f "
+         "\u041c\u0438\u0445\u0430\u0438\u043b\n"
+         "2  U+0438  \u0441\u0442\u0440\u043e\u0447\u043d\u0430\u044f "
+         "\u0438\u0432\u0430\u043d\n"
+         "3  U+0440  \u0441\u0442\u0440\u043e\u0447\u043d\u0430\u044f "
+         "\u0440\u043e\u043c\u0430\u043d\n"
+         "4  SP  \u043f\u0440\u043e\u0431\u0435\u043b\n"
+         "5  Q  \u0437\u0430\u0433\u043b\u0430\u0432\u043d\u0430\u044f "
+         "Quebec\n"),
+        # A letter group as written or all in lower case, and CH as two.
+        ("de-classic", b"ChCHchSch",
+         "1  Ch  gro\u00df Charlotte\n2  C  gro\u00df C\u00e4sar\n"
+         "3  H  gro\u00df Heinrich\n4  ch  klein charlotte\n"
+         "5  Sch  gro\u00df Schule\n"),
+    ]
+
+    def test_rows_line_and_back_in_each_alphabet(self):
+        for alphabet, data, expected in self.CASES:
+            expected = expected.encode()
+            for option in (["--alphabet", alphabet], ["--alphabet=" + alphabet]):
+                with self.subTest(alphabet, data=data, option=option):
+                    result = run(data, args=option)
+                    self.assertEqual(result.stdout, on_the_way_out(expected))
+                    self.assertEqual(result.stderr, b"")
+                    self.assertEqual(result.returncode, 0)
+                    said = run(data, args=["-l"] + option)
+                    self.assertEqual(said.stdout,
+                                     on_the_way_out(words_of_rows(expected)))
+                    decoded = run(said.stdout, program=DECODER,
+                                  args=["-l"] + option)
+                    self.assertEqual(decoded.stderr, b"")
+                    self.assertEqual(decoded.stdout, on_the_way_out(data))
+
+    def test_the_last_alphabet_named_is_said(self):
+        result = run("\u00c5".encode(),
+                     args=["--alphabet", "de", "-l", "--alphabet", "sv"])
+        self.assertEqual(result.stdout, "versal \u00c5ke".encode())
+
+    def test_a_letter_group_cut_by_a_read_is_said_whole(self):
+        # From a file, every read but the last is a whole block, which ends
+        # here between the S and the c of a group.
+        data = b"12" + b"Sch" * 6000
+        self.assertEqual((BLOCK - 2) % 3, 2)
+        expected = ("1  1  Eins\n2  2  Zwo\n" + "".join(
+            "%d  Sch  gro\u00df Schule\n" % i for i in range(3, 6003))).encode()
+        result = run_from_file(data, args=["--alphabet", "de-classic"])
+        self.assertEqual(result.returncode, 0)
+        self.assertTrue(result.stdout == on_the_way_out(expected), "rows differ")
+        said, decoded = say_and_decode(data, ["--alphabet", "de-classic"])
+        self.assertTrue(said == on_the_way_out(words_of_rows(expected)),
+                        "the line differs")
+        self.assertTrue(decoded.stdout == on_the_way_out(data),
+                        "not decoded back")
+
+    def test_only_the_start_of_a_longer_letter_waits(self):
+        check_comes_back(self, ["--alphabet", "de-classic"], [
+            (b"aSc", b"1  a  klein anton\n"),
+            (b"h\n", "2  Sch  gro\u00df Schule\n3  LF  neue Zeile\n".encode())])
+        check_comes_back(self, ["--alphabet", "de"], [
+            (b"Hi\n", "1  H  gro\u00df Hamburg\n2  i  klein ingelheim\n"
+             "3  LF  neue Zeile\n".encode())])
+
+    def test_list_of_both_programs(self):
+        for program, args in ((PROGRAM, ["--alphabet", "list"]),
+                              (PROGRAM, ["--alphabet=list"]),
+                              (PROGRAM, ["-l", "--alphabet", "list", "--rows"]),
+                              (DECODER, ["--alphabet", "list"]),
+                              (DECODER, ["--alphabet=list", "-l"])):
+            with self.subTest(program=program, args=args):
+                result = run(b"Hi", args=args, program=program)
+                self.assertEqual(result.stdout, on_the_way_out(ALPHABET_LIST))
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(result.returncode, 0)
+
+    def test_help_of_both_programs_names_every_alphabet(self):
+        listed = [line.split(b"\t")[0].decode()
+                  for line in ALPHABET_LIST.splitlines()]
+        for program in (PROGRAM, DECODER):
+            with self.subTest(program=program):
+                usage = run(args=["--help"], program=program).stdout.decode()
+                ids = re.search(r"The alphabets:\s+(.*)", usage)[1].strip()
+                self.assertEqual(ids.split(", "), listed)
+
+    def test_usage_errors(self):
+        # Refused before anything is read: the text is still in the pipe.
+        unknown = ("radiosay: unknown alphabet '%s' for --alphabet; "
+                   "--alphabet list shows the ids\n")
+        no_id = "radiosay: --alphabet needs an id; --alphabet list shows the ids\n"
+        cases = [
+            (["--alphabet", "xx"], unknown % "xx"),
+            (["--alphabet=DE"], unknown % "DE"),
+            (["--alphabet="], unknown % ""),
+            (["-l", "--alphabet", "de", "--alphabet", "de-at"], unknown % "de-at"),
+            (["--alphabet"], no_id),
+            (["-l", "--alphabet"], no_id),
+            (["--alphabets=de"], "radiosay: unknown option '--alphabets=de'\n"),
+            (["--alphabet", "de", "-x"], "radiosay: unknown option '-x'\n"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                reader, writer = os.pipe()
+                os.write(writer, b"Hi")
+                os.close(writer)
+                try:
+                    result = run(stdin=reader, args=args)
+                    self.assertEqual(os.read(reader, 100), b"Hi")
+                finally:
+                    os.close(reader)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr, on_the_way_out(
+                    message.encode() + b"Try 'radiosay --help'.\n"))
+                self.assertEqual(result.returncode, 2)
 
 
 class Failures(unittest.TestCase):

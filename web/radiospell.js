@@ -108,6 +108,22 @@
     return end;
   }
 
+  // Where a piece of what to say, of at most `size` bytes from `at`, may
+  // end: after a byte of ASCII that is no letter, which no letter of any
+  // alphabet holds, so that a group of letters said as one ("Sch") is not
+  // cut. In a run of letters longer than can be looked back through, it
+  // ends between characters, where a group may be said letter by letter,
+  // which decodes to the same text all the same.
+  function sayingEnd(bytes, at, size) {
+    const end = characterEnd(bytes, at, size);
+    for (let i = end - 1; end < bytes.length && i >= Math.max(at, end - 4096); --i) {
+      if (bytes[i] < 0x80 && !((bytes[i] | 0x20) >= 0x61 && (bytes[i] | 0x20) <= 0x7a)) {
+        return i + 1;
+      }
+    }
+    return end;
+  }
+
   // The bytes as text, for the eye: what is no UTF-8 shows as U+FFFD.
   const textOf = (bytes) => decoder.decode(bytes);
 
@@ -166,12 +182,23 @@
     };
     const spellBytes = (bytes) => run(bytes, core.spell_capacity(bytes.length) >>> 0,
       core.spell_into);
-    const spokenBytes = (bytes, fn) => run(bytes, core.speak_capacity(bytes.length) >>> 0, fn);
+    // What is said in an alphabet, by its index in `alphabets`: 0 is ICAO,
+    // which every function below takes where it is given none.
+    const spokenBytes = (bytes, alphabet, fn) => run(bytes,
+      core.speak_capacity(alphabet, bytes.length) >>> 0,
+      (input, n, output, size) => fn(alphabet, input, n, output, size));
+    // The alphabets as the core lists them, ICAO first.
+    const alphabets = Array.from({ length: core.alphabet_count() >>> 0 }, (_, index) => {
+      const [id, language, name] = textOf(run(new Uint8Array(0), 1024,
+        (input, n, output, size) => core.alphabet_into(index, output, size))).split("\t");
+      return { index, id, language, name };
+    });
 
     // A decoding of many pieces, through a stream of the core's own; its
-    // fault is where the bytes so far stopped being spelled text.
-    const decoding = (lenient) => {
-      const stream = core.decode_start(lenient ? 1 : 0);
+    // fault is where the bytes so far stopped being spelled text. Typed
+    // text is read in the alphabet given, exactly spelled text in ICAO's.
+    const decoding = (lenient, alphabet) => {
+      const stream = core.decode_start(lenient ? 1 : 0, alphabet);
       if (stream === 0) {
         throw new ShortOfMemory(1);
       }
@@ -192,8 +219,8 @@
       };
     };
     // Null where `between` says to stop.
-    const decodeParts = async (parts, lenient, between) => {
-      const stream = decoding(lenient);
+    const decodeParts = async (parts, lenient, between, alphabet = 0) => {
+      const stream = decoding(lenient, alphabet);
       try {
         const decoded = [];
         let fault = null;
@@ -221,9 +248,10 @@
       return { length: Number(length), caseWord, word };
     });
     return {
+      alphabets,
       spellBytes,
-      decodeBytes: (bytes, lenient) => {
-        const stream = decoding(lenient);
+      decodeBytes: (bytes, lenient, alphabet = 0) => {
+        const stream = decoding(lenient, alphabet);
         try {
           const decoded = stream.more(bytes);
           const rest = stream.fault() === null ? stream.end() : new Uint8Array(0);
@@ -236,8 +264,8 @@
       spell: (text) => textOf(spellBytes(encoder.encode(text))),
       // Exactly as radiospell writes it, or as typed; the fault, with its
       // column counted in characters, as a person counts them.
-      decode: (text, lenient = false) => {
-        const stream = decoding(lenient);
+      decode: (text, lenient = false, alphabet = 0) => {
+        const stream = decoding(lenient, alphabet);
         try {
           const bytes = encoder.encode(text);
           const decoded = [stream.more(bytes)];
@@ -253,14 +281,20 @@
           stream.free();
         }
       },
-      // What to say for each character of the bytes, from the core: how
-      // many bytes it takes, its case word ("capital", "small" or "") and
-      // its word.
-      speakBytes: (bytes) => entriesOf(spokenBytes(bytes, core.speak_into)),
-      speak: (text) => entriesOf(spokenBytes(encoder.encode(text), core.speak_into)),
-      spokenLine: (text) => textOf(spokenBytes(encoder.encode(text), core.spoken_line_into)),
-      // How many bytes each character of the bytes takes.
-      characterLengths: (bytes) => run(bytes, bytes.length, core.character_lengths_into),
+      // What to say for each character of the bytes in the alphabet, from
+      // the core: how many bytes it takes, its case word ("capital",
+      // "small" or the alphabet's own, or "") and its word.
+      speakBytes: (bytes, alphabet = 0) =>
+        entriesOf(spokenBytes(bytes, alphabet, core.speak_into)),
+      speak: (text, alphabet = 0) =>
+        entriesOf(spokenBytes(encoder.encode(text), alphabet, core.speak_into)),
+      spokenLine: (text, alphabet = 0) =>
+        textOf(spokenBytes(encoder.encode(text), alphabet, core.spoken_line_into)),
+      // How many bytes each character of the bytes takes, as the alphabet
+      // parts them.
+      characterLengths: (bytes, alphabet = 0) => run(bytes, bytes.length,
+        (input, n, output, size) => core.character_lengths_into(alphabet, input, n, output,
+          size)),
       // A long text a piece at a time, letting the page draw between
       // pieces, which `between` does and says whether to stop (null).
       async spellParts(parts, between) {
@@ -276,16 +310,16 @@
       decodeParts,
       // The spoken form of every character on one line, as pieces of
       // bytes, cut between characters and joined with ", ".
-      async spokenParts(parts, between) {
+      async spokenParts(parts, between, alphabet = 0) {
         const line = [];
         const comma = encoder.encode(", ");
         for (const part of parts) {
           for (let at = 0; at < part.length;) {
-            const end = characterEnd(part, at, 1 << 18);
+            const end = sayingEnd(part, at, 1 << 18);
             if (line.length > 0) {
               line.push(comma);
             }
-            line.push(spokenBytes(part.subarray(at, end), core.spoken_line_into));
+            line.push(spokenBytes(part.subarray(at, end), alphabet, core.spoken_line_into));
             at = end;
             if (await between()) {
               return null;
@@ -419,8 +453,9 @@
   // rest, so that a long text costs no more than a short one. It holds the
   // bytes of the characters it lists and where each begins. It is a grid
   // of one focus: the arrows, Page Up, Page Down, Home and End move the
-  // active row, and Enter, Space or a click choose it.
-  function readingView(api, scroll, body, isHidden) {
+  // active row, and Enter, Space or a click choose it. What it says is in
+  // the alphabet that alphabet() gives, by its index.
+  function readingView(api, scroll, body, isHidden, alphabet) {
     const table = scroll.querySelector("table");
     const header = table.tHead;
     let bytes = new Uint8Array(0);
@@ -453,7 +488,7 @@
       }
     };
     const draw = (first, last) => {
-      const what = `${first} ${last} ${isHidden()} ${rowHeight} ` +
+      const what = `${first} ${last} ${isHidden()} ${rowHeight} ${alphabet()} ` +
         textOf(bytes.subarray(starts[first], starts[last]));
       if (what === drawn && body.children.length === last - first + 2) {
         body.lastChild.style.height = `${(count - last) * rowHeight}px`;
@@ -462,7 +497,7 @@
         return;
       }
       drawn = what;
-      const said = api.speakBytes(bytes.subarray(starts[first], starts[last]));
+      const said = api.speakBytes(bytes.subarray(starts[first], starts[last]), alphabet());
       const hidden = isHidden();
       const rows = said.map(({ caseWord, word }, i) => {
         const character = textOf(bytesOfRow(first + i));
@@ -470,6 +505,13 @@
         const tr = row(hidden ? [String(number), mask, mask, mask]
           : [String(number), blankSigns[character] ?? character, caseWord, word],
         number % 4 === 0 ? "group-end" : "");
+        // Where a phone has no room for a long word, it is drawn smaller.
+        if (!hidden) {
+          tr.children[2].classList.toggle("long", caseWord.length > 7);
+          const longest = Math.max(...word.split(" ").map((part) => part.length));
+          tr.children[3].classList.toggle("long", word.length > 12 && longest <= 14);
+          tr.children[3].classList.toggle("longest", longest > 14);
+        }
         // The case again, above the word, for a narrow screen with larger
         // letters, which has no room for a column of its own.
         const caseShown = hidden ? mask : caseWord;
@@ -580,7 +622,7 @@
       set(parts) {
         // No character takes more than four bytes.
         bytes = startOf(parts, 4 * mostRows);
-        const lengths = api.characterLengths(bytes);
+        const lengths = api.characterLengths(bytes, alphabet());
         count = Math.min(lengths.length, mostRows);
         starts = new Uint32Array(count + 1);
         for (let i = 0; i < count; ++i) {
@@ -608,7 +650,7 @@
       },
       // What row i says, as one utterance: its case word, then its word.
       said(i) {
-        const [{ caseWord, word }] = api.speakBytes(bytesOfRow(i));
+        const [{ caseWord, word }] = api.speakBytes(bytesOfRow(i), alphabet());
         return caseWord === "" ? word : `${caseWord} ${word}`;
       },
       // Marks the row being spoken, and brings it into view; -1 for none.
@@ -626,32 +668,68 @@
     };
   }
 
+  // A language tag as voice lists write it, "en_US" too, in one case.
+  const tagOf = (lang) => lang.replace(/_/g, "-").toLowerCase();
+  // Voice lists name Norwegian Bokm\u00e5l "nb" as often as "no".
+  const sameLanguage = { nb: "no" };
+  const languageOf = (lang) => {
+    const primary = tagOf(lang).split("-")[0];
+    return sameLanguage[primary] ?? primary;
+  };
+  // What a voice list calls the French of France.
+  const askedFor = { fr: "fr-FR" };
+  const languageNames = new Intl.DisplayNames(["en"], { type: "language" });
+
+  // The voice to say words of the language tag in: one of this machine's
+  // own of that language, as a voice that is not a local service would
+  // send the text away. The best is of the tag asked for ("fr" asks for
+  // fr-FR), then of the tag itself, then of its language alone (de-AT's
+  // is de), then any of the language; the default voice first among
+  // equals. Null for none.
+  function voiceFor(voices, tag) {
+    const wanted = [askedFor[tag] ?? tag, tag, tag.split("-")[0]].map(tagOf);
+    const rank = (voice) => {
+      const at = wanted.indexOf(tagOf(voice.lang));
+      return (at < 0 ? wanted.length : at) * 2 + (voice.default ? 0 : 1);
+    };
+    return voices.filter((voice) => voice.localService && languageOf(voice.lang) ===
+      languageOf(tag)).sort((a, b) => rank(a) - rank(b))[0] ?? null;
+  }
+
   // Reading the rows aloud with the Web Speech API, a row an utterance,
-  // in an English voice of this machine's own: a voice that is not a
-  // local service would send the text away, so none such is ever used.
+  // in a voice of this machine's own of the alphabet's language: a voice
+  // that is not a local service would send the text away, so none such is
+  // ever used, and where there is none, the button says so.
   // One button reads, pauses after the row being said, and goes on from
   // the next; a row chosen is said at once, and reading, if on, goes on
   // from it. Each utterance has its turn: the end of one that was cut
   // short starts nothing, so no row is ever said twice over.
-  function speech(reading, $) {
+  function speech(reading, $, language) {
     const synth = window.speechSynthesis;
     const [play, stop, again] = ["speak", "speak-stop", "speak-again"].map($);
     const status = $("speak-status");
     const place = $("speak-place");
-    const state = { voice: null, next: 0, saying: -1, reading: false, last: -1, turn: 0 };
+    const state = {
+      language, voice: null, next: 0, saying: -1, reading: false, last: -1, turn: 0,
+    };
     const rowOf = (i) => `row ${i + 1} of ${reading.count()}`;
+    const languageName = () => languageNames.of(languageOf(state.language));
     const chooseVoice = () => {
-      const voices = (synth?.getVoices() ?? []).filter((voice) =>
-        voice.localService && /^en([-_]|$)/i.test(voice.lang));
-      state.voice = voices.find((voice) => voice.default) ??
-        voices.find((voice) => /^en[-_]US$/i.test(voice.lang)) ?? voices[0] ?? null;
+      const voices = synth?.getVoices() ?? [];
+      state.voice = voiceFor(voices, state.language);
       play.disabled = state.voice === null;
-      status.textContent = state.voice !== null ? "" : "Reading aloud needs an English " +
-        "voice that runs on this machine, and this browser offers none: the page " +
-        "never sends your text to a speech service.";
+      const remote = voices.some((voice) => !voice.localService &&
+        languageOf(voice.lang) === languageOf(state.language));
+      const name = languageName();
+      const offered = remote ? "only a speech service's, which would hear the text, so it " +
+        "is not used for a secret" : "none";
+      status.textContent = state.voice !== null ? "" : `Reading aloud needs ${
+        /^[AEIOU]/.test(name) ? "an" : "a"} ${name} voice that runs on this device, and ` +
+        `this browser offers ${offered}: the page never sends your text to a speech service.`;
     };
     const showState = () => {
-      play.textContent = state.reading ? "Pause" : state.next > 0 ? "Go on" : "Read aloud";
+      play.textContent = state.voice === null ? `No ${languageName()} voice on this device`
+        : state.reading ? "Pause" : state.next > 0 ? "Go on" : "Read aloud";
       stop.disabled = !state.reading && state.saying < 0 && state.next === 0;
       again.disabled = state.last < 0 || state.voice === null || state.reading;
       place.textContent = state.saying >= 0 ? `Saying ${rowOf(state.saying)}`
@@ -734,12 +812,15 @@
       $("speak-rate-value").textContent = `${rate}\u00d7`;
       event.target.setAttribute("aria-valuetext", `${rate} times normal speed`);
     });
+    const voicesChanged = () => {
+      chooseVoice();
+      showState();
+    };
     if (synth) {
-      synth.addEventListener("voiceschanged", chooseVoice);
+      synth.addEventListener("voiceschanged", voicesChanged);
     }
-    chooseVoice();
-    showState();
-    return {
+    voicesChanged();
+    const api = {
       // A new text, or none: nothing more is said, of this or of any row.
       reset() {
         if (state.saying >= 0 || state.next > 0 || state.last >= 0) {
@@ -751,7 +832,33 @@
           showState();
         }
       },
+      // Words of another language from now on, in a voice of its own.
+      useLanguage(tag) {
+        api.reset();
+        state.language = tag;
+        voicesChanged();
+      },
     };
+    return api;
+  }
+
+  // Alphabets that no browser's language chooses: each is of the same
+  // language as another, the one most of its speakers use today.
+  const byChoiceOnly = new Set(["apco", "de-classic"]);
+
+  // The alphabet of the first of the browser's languages that has one, by
+  // the whole tag (de-AT) or else by its language (de-DE takes de), and the
+  // tag that chose it; else ICAO's, the first, with no tag.
+  function alphabetOf(languages, alphabets) {
+    const offered = alphabets.filter(({ id }) => !byChoiceOnly.has(id));
+    for (const tag of languages) {
+      const alphabet = offered.find(({ language }) => tagOf(language) === tagOf(tag)) ??
+        offered.find(({ language }) => tagOf(language) === tagOf(tag).split("-")[0]);
+      if (alphabet) {
+        return { alphabet, tag };
+      }
+    }
+    return { alphabet: alphabets[0], tag: null };
   }
 
   // Puts the value on the clipboard by the copy command, where the
@@ -779,10 +886,29 @@
     const lenient = $("mode-lenient");
     const scroll = $("reading-scroll");
     const hide = $("hide");
-    const reading = readingView(api, scroll, $("reading"), () => hide.checked);
+
+    // The alphabet of what is said and of typed text: at first the one of
+    // the browser's language, chosen afresh on each visit, as the page
+    // stores nothing; the note says so until someone chooses another.
+    const choice = $("alphabet");
+    choice.replaceChildren(...api.alphabets.map(({ id, name }) => new Option(name, id)));
+    const languages = navigator.languages ?? [];
+    const { alphabet: first, tag } = alphabetOf(languages, api.alphabets);
+    choice.value = first.id;
+    const chosen = () => api.alphabets[choice.selectedIndex];
+    const choiceNote = $("alphabet-note");
+    const language = (of) => `${languageNames.of(languageOf(of))} (${of})`;
+    choiceNote.textContent = tag !== null
+      ? `Chosen from your browser's language, ${language(tag)}.`
+      : languages.length > 0 ? "ICAO's, as no alphabet here is of your browser's " +
+        `language, ${language(languages[0])}.` : "";
+    choiceNote.hidden = choiceNote.textContent === "";
+
+    const reading = readingView(api, scroll, $("reading"), () => hide.checked,
+      () => choice.selectedIndex);
     const statuses = ["spelled-status", "spoken-status", "decoded-status", "clear-status"]
       .map($);
-    const aloud = speech(reading, $);
+    const aloud = speech(reading, $, first.language);
 
     // What the page spells and decodes, as pieces of bytes: the boxes'
     // texts, or what a box cannot hold (a long text, or a file, which is
@@ -809,8 +935,8 @@
 
     // The words for the digits and the other characters, from the core.
     const others = "0123456789 \t\n\r!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
-    $("words").tBodies[0].replaceChildren(...api.speak(others).map(({ word }, i) =>
-      row([blankSigns[others[i]] ?? others[i], word], "")));
+    const showWords = () => $("words").tBodies[0].replaceChildren(...api.speak(others,
+      chosen().index).map(({ word }, i) => row([blankSigns[others[i]] ?? others[i], word], "")));
 
     // A long text is spelled and decoded a piece at a time; `jobs` tells a
     // job whether a newer one has begun.
@@ -898,7 +1024,8 @@
       const job = ++jobs.decode;
       try {
         const result = await api.decodeParts(source, lenient.checked,
-          lengthOf(source) <= mostInBox ? async () => false : between("decode", job));
+          lengthOf(source) <= mostInBox ? async () => false : between("decode", job),
+          chosen().index);
         if (result === null) {
           return;
         }
@@ -1022,6 +1149,24 @@
     for (const mode of document.getElementsByName("mode")) {
       mode.addEventListener("change", redecode);
     }
+    // Everything said, and typed text, in the alphabet chosen; its words in
+    // its language, for a screen reader too.
+    const useAlphabet = () => {
+      for (const body of [$("reading"), $("words").tBodies[0]]) {
+        body.lang = chosen().language;
+      }
+      showWords();
+      aloud.useLanguage(chosen().language);
+      respell();
+      if (lenient.checked) {
+        redecode();
+      }
+    };
+    choice.addEventListener("change", () => {
+      choiceNote.hidden = true;
+      clearStatuses();
+      useAlphabet();
+    });
     scroll.addEventListener("scroll", eachFrame(reading.drawInView));
     // Hidden, the sheet says so in place of the rows.
     window.addEventListener("beforeprint", () => hide.checked || reading.drawAll());
@@ -1093,7 +1238,7 @@
     const spokenParts = async () => {
       const job = ++jobs.spoken;
       try {
-        return await api.spokenParts(sourceParts(), between("spoken", job));
+        return await api.spokenParts(sourceParts(), between("spoken", job), chosen().index);
       } catch (error) {
         stopped($("spoken-status"), "Copying what to say", error);
         return null;
@@ -1160,7 +1305,7 @@
           : "; this browser keeps the page from emptying the clipboard.");
     });
     showToggles();
-    respell();
+    useAlphabet();
     redecode();
   }
 

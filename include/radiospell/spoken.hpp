@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "radiospell/alphabet.hpp"
+#include "radiospell/unicode_case.hpp"
 
 // What to say for each character of a text, so that the listener can
-// write the text back exactly: a letter's code word with its case said,
-// the digits as radiotelephony pronounces them, and a name for every other
+// write the text back exactly, in the words of an alphabet: a letter's
+// word with its case said, the digits' words, and a name for every other
 // printable ASCII character and for the blanks and line ends. The lenient
 // decoder takes all of it back, and the other names people say.
 namespace radiospell {
@@ -89,21 +90,58 @@ constexpr std::array<character_name, count> names_of(const alphabet& a) {
 inline constexpr auto character_names =
     names_of<name_count(alphabets::icao)>(alphabets::icao);
 
-// The most bytes that what is said for one byte of text takes, its case
-// word, a space and its word ("capital November", "close parenthesis"):
-// a character of more bytes takes fewer a byte ("unicode 10FFFF" for
-// four), and a byte that is no UTF-8 its word, a space and two digits.
+// The number of bytes of a well-formed UTF-8 text once each of its code
+// points is put in lower case, as a small letter and its word are said.
+constexpr std::size_t lowercase_size(std::string_view text) {
+  std::size_t size = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0xC0   ? 1
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                                             : 4;
+    char32_t code_point = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      code_point = (code_point << 6U) |
+                   (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+    }
+    const char32_t lower = simple_lowercase(code_point);
+    size += lower < 0x80 ? 1 : lower < 0x800 ? 2 : lower < 0x10000 ? 3 : 4;
+    i += length;
+  }
+  return size;
+}
+
+// Each code point of a text of UTF-8 in lower case, by Unicode's simple
+// case mapping: a letter's small form ("ß" for "ẞ", "ch" for "Ch"), and
+// its word as it is said after a small letter's case word.
+std::string lowercase(std::string_view text);
+
+// How many bytes a byte of `letters` takes when it is said in `said`
+// bytes, rounded up; none for no letters, which no text holds.
+constexpr std::size_t said_per_byte(std::size_t said, std::size_t letters) {
+  return letters == 0 ? 0 : (said + letters - 1) / letters;
+}
+
+// The most bytes that what is said for one byte of text takes: a letter's
+// case word, a space and its word ("capital November", "klein umlaut
+// aachen") over the bytes of the letter in that case; a digit's word or a
+// character's name ("close parenthesis"); or a character's code point
+// ("unicode 7F": a character of more bytes takes fewer a byte, "unicode
+// 10FFFF" for four) and a byte that is no UTF-8, its word, a space and two
+// digits.
 constexpr std::size_t max_said_length(const alphabet& a) {
-  std::size_t longest = a.code_point_word.size() + 3;  // "unicode 7F"
+  std::size_t longest = a.code_point_word.size() + 3;
   const auto keep = [&longest](std::size_t length) {
     longest = length > longest ? length : longest;
   };
   keep(a.byte_word.size() + 3);
-  const std::size_t case_word = a.capital.word.size() > a.small.word.size()
-                                    ? a.capital.word.size()
-                                    : a.small.word.size();
   for (const letter_entry& l : a.letters) {
-    keep((case_word + 1 + l.word.size()) / l.letters.size());
+    keep(said_per_byte(a.capital.word.size() + 1 + l.word.size(),
+                       l.letters.size()));
+    keep(said_per_byte(a.small.word.size() + 1 + lowercase_size(l.word),
+                       lowercase_size(l.letters)));
   }
   for (const word_entry& d : a.digits) {
     keep(d.word.size());
@@ -116,22 +154,26 @@ constexpr std::size_t max_said_length(const alphabet& a) {
 
 // What to say for one character of a text.
 struct spoken_character {
-  // The character as the text holds it: one byte, or the bytes of one
-  // UTF-8 sequence.
+  // The character as the text holds it: one byte, the bytes of one UTF-8
+  // sequence, or a letter group said as one ("Ch").
   std::string_view text;
-  // "capital" or "small" for a letter, said before its word; else "".
+  // The alphabet's capital or small case word for a letter ("capital",
+  // "small"), said before its word; else "".
   std::string_view case_word;
-  // The letter's code word as radiospell writes it ("Tango", "romeo"),
-  // the digit's word, the character's name; or, for anything else (a
-  // control character, a character outside ASCII), its code point in hex
-  // without leading zeros ("unicode E9", "unicode 7"), or "byte FF" for a
-  // byte that is no part of a UTF-8 sequence.
+  // The letter's word, as the alphabet writes it after a capital letter
+  // ("Tango", "Umlaut Aachen") or all in lower case after a small one
+  // ("romeo", "umlaut aachen"); the digit's word; the character's name;
+  // or, for anything else (a control character, a character the alphabet
+  // has no word for), its code point in hex without leading zeros
+  // ("unicode E9", "unicode 7"), or "byte FF" for a byte that is no part
+  // of a UTF-8 sequence.
   std::string word;
 };
 
 // One entry for each character of `text`, in order, in the words of
-// `alphabet`. A letter is one of the alphabet's letters, matched without
-// regard to ASCII case, the longest where several begin the text.
+// `alphabet`. A letter is one of the alphabet's letters as it is written,
+// in capitals, or with each of its code points in lower case ("Ch" and
+// "ch", not "CH"), the longest where several begin the text.
 std::vector<spoken_character> spoken_characters(
     std::string_view text, const alphabet& alphabet = alphabets::icao);
 

@@ -4,7 +4,7 @@
 #ifndef RADIOSPELL_UNICODE_CASE_HPP
 #define RADIOSPELL_UNICODE_CASE_HPP
 
-// Said first, as every header of the library says it.
+// Said first, as every header of the library does.
 #if __cplusplus < 202002L
 #error "radiospell needs C++20: compile with -std=c++20 or later"
 #endif

@@ -5,7 +5,9 @@
 // served from 127.0.0.1, as a person would: typing, pasting, switching the
 // mode, copying, hiding, clearing, printing, moving with the keyboard;
 // checks that it asks for nothing but its own files, that no word is cut
-// at phone width, and that axe-core finds nothing in any state; saves a
+// at phone width, that axe-core finds nothing in any state, which voice
+// each alphabet is read in, and which alphabet the browser's languages
+// choose at first; saves a
 // screenshot of each state at desktop and phone width, light and dark.
 // How fast it is, speed_test.mjs measures.
 // Usage: node page_test.mjs SITE_DIR OUTPUT_DIR
@@ -317,6 +319,12 @@ async function checkStates(page) {
       await waitForText(page, "#fault",
         "line 1, column 7: \"Alfx\" is not a code word; did you mean \"Alfa\"?");
     },
+    // Another alphabet chosen, and its note gone.
+    "German chosen": async () => {
+      await page.selectOption("#alphabet", "de-classic");
+      await page.fill("#text", "\u00c4pfel & Schule");
+      await page.fill("#to-decode", "\u00c4rger, Paula, Fritz, Emil, Ludwig");
+    },
   };
   for (const [name, enter] of Object.entries(states)) {
     await enter();
@@ -334,6 +342,7 @@ async function checkStates(page) {
     }
   }
   await page.emulateMedia({ colorScheme: "light" });
+  await page.selectOption("#alphabet", "icao");
   await page.click("#clear");
 }
 
@@ -380,25 +389,48 @@ async function checkSpeech(page, audio) {
   await page.click("#clear");
 }
 
-// With an engine that offers a voice of a speech service first, that voice
-// is never used; with none of this machine's own, the page says so.
+// Voices as an engine offers them: a speech service's, or this machine's;
+// the first of the list is the default voice.
+const service = (lang) => ({ name: `service ${lang}`, lang, localService: false });
+const local = (lang) => ({ name: `local ${lang}`, lang, localService: true });
+
+// The voice each alphabet is read in, of those an engine offers: never a
+// speech service's, and never another language's; where there is none,
+// the button says so, and nothing is said.
+const voiceCases = [
+  { alphabet: "icao", voices: [service("en-US"), local("en-GB")], used: "local en-GB" },
+  { alphabet: "icao", voices: [service("en-US")], button: "No English voice on this device",
+    status: /^Reading aloud needs an? English voice that runs on this device, and this browser offers only a speech service's.*never sends your text to a speech service\.$/ },
+  { alphabet: "de", voices: [service("de-DE"), local("en-US"), service("de")],
+    button: "No German voice on this device",
+    status: /^Reading aloud needs a German voice .*only a speech service's, which would hear the text, so it is not used for a secret: the page never sends your text to a speech service\.$/ },
+  { alphabet: "ru", voices: [local("en-US"), local("uk")], button: "No Russian voice on this device",
+    status: /^Reading aloud needs a Russian voice that runs on this device, and this browser offers none: /,
+  },
+  // A regional alphabet takes its language's voice where there is none of
+  // its region, before another region's.
+  { alphabet: "de-AT", voices: [local("en-US"), local("de-DE"), local("de")], used: "local de" },
+  { alphabet: "de-CH", voices: [local("de-DE"), local("de-CH")], used: "local de-CH" },
+  // French asks for the French of France before the others.
+  { alphabet: "fr", voices: [local("fr-BE"), local("fr-CA"), local("fr-FR"), local("fr")],
+    used: "local fr-FR" },
+  { alphabet: "fr-CA", voices: [local("fr-FR"), local("fr-CA")], used: "local fr-CA" },
+  { alphabet: "sv", voices: [local("en-US"), local("sv_SE")], used: "local sv_SE" },
+];
+
 async function checkVoiceChoice(browser, base) {
-  for (const voices of [["remote", "local"], ["remote"]]) {
+  for (const { alphabet, voices, used, button, status } of voiceCases) {
     const context = await browser.newContext();
     await context.addInitScript((offered) => {
-      const all = {
-        remote: { name: "A speech service", lang: "en-US", localService: false, default: true },
-        local: { name: "This machine", lang: "en-GB", localService: true, default: false },
-      };
       window.usedVoices = [];
       window.SpeechSynthesisUtterance = class {
         constructor(text) { this.text = text; }
       };
       Object.defineProperty(window, "speechSynthesis", {
         value: {
-          getVoices: () => offered.map((name) => all[name]),
+          getVoices: () => offered.map((voice, i) => ({ ...voice, default: i === 0 })),
           speak(utterance) {
-            window.usedVoices.push(utterance.voice?.name);
+            window.usedVoices.push([utterance.voice?.name, utterance.lang]);
             setTimeout(() => utterance.onend?.());
           },
           cancel() {},
@@ -409,20 +441,90 @@ async function checkVoiceChoice(browser, base) {
     const page = await context.newPage();
     await page.goto(new URL("index.html", base).href);
     await page.evaluate(() => window.radiospell);
-    await check(`served: offered ${voices.join(" and ")} voices, never a service's`, async () => {
+    const offered = voices.map(({ name }) => name).join(", ");
+    await check(`served: ${alphabet} read aloud, offered ${offered}`, async () => {
+      await page.selectOption("#alphabet", alphabet);
       await page.fill("#text", "ab");
-      if (voices.includes("local")) {
+      if (used) {
         await page.click("#speak");
         await page.waitForFunction(() => window.usedVoices.length === 2);
+        const lang = voices.find(({ name }) => name === used).lang;
         assert.deepEqual(await page.evaluate(() => window.usedVoices),
-          ["This machine", "This machine"]);
-      } else {
-        assert.ok(await page.isDisabled("#speak"));
-        assert.match(await page.textContent("#speak-status"),
-          /never sends your text to a speech service/);
-        assert.deepEqual(await page.evaluate(() => window.usedVoices), []);
+          [[used, lang], [used, lang]]);
+        return;
+      }
+      assert.ok(await page.isDisabled("#speak"));
+      assert.equal(await page.textContent("#speak"), button);
+      assert.match(await page.textContent("#speak-status"), status);
+      // A row chosen says nothing either.
+      await page.click("#reading tr[data-row='1'] td:nth-child(4)");
+      await page.focus("#reading-table");
+      await page.keyboard.press("Enter");
+      await page.waitForTimeout(50);
+      assert.deepEqual(await page.evaluate(() => window.usedVoices), []);
+      if (alphabet === "de") {
+        assert.deepEqual(await axeViolations(page), []);
       }
     });
+    await context.close();
+  }
+}
+
+// At first the page takes the alphabet of the browser's language, by its
+// whole tag, else by its language, and says so until another is chosen;
+// English and any other language take ICAO's. Nothing of a choice is kept.
+const localeCases = [
+  { locale: "de-AT", alphabet: "de-AT", note: "Chosen from your browser's language, German (de-AT)." },
+  { locale: "de-CH", alphabet: "de-CH" },
+  { locale: "de-DE", alphabet: "de", note: "Chosen from your browser's language, German (de-DE)." },
+  { locale: "fr", alphabet: "fr", note: "Chosen from your browser's language, French (fr)." },
+  { locale: "fr-CA", alphabet: "fr-CA" },
+  { locale: "fr-BE", alphabet: "fr" },
+  { locale: "it-IT", alphabet: "it" },
+  { locale: "nl-BE", alphabet: "nl" },
+  { locale: "sv-SE", alphabet: "sv", note: "Chosen from your browser's language, Swedish (sv-SE)." },
+  { locale: "ru", alphabet: "ru" },
+  { locale: "en-US", alphabet: "icao",
+    note: "Chosen from your browser's language, English (en-US)." },
+  { locale: "en-GB", alphabet: "icao" },
+  { locale: "pt", alphabet: "icao",
+    note: "ICAO's, as no alphabet here is of your browser's language, Portuguese (pt)." },
+  // The first of the browser's languages that has an alphabet.
+  { locale: "pt-BR", languages: ["pt-BR", "nb", "sv", "de"], alphabet: "sv",
+    note: "Chosen from your browser's language, Swedish (sv)." },
+  { locale: "en-US", languages: ["en-US", "de"], alphabet: "icao" },
+];
+
+async function checkDefaultAlphabet(browser, base) {
+  for (const { locale, languages, alphabet, note } of localeCases) {
+    const context = await browser.newContext({ locale });
+    if (languages) {
+      await context.addInitScript((list) => Object.defineProperty(navigator, "languages",
+        { get: () => list }), languages);
+    }
+    const page = await context.newPage();
+    await page.goto(new URL("index.html", base).href);
+    await page.evaluate(() => window.radiospell);
+    await check(`served: the browser's ${(languages ?? [locale]).join(", ")} chooses ${alphabet}`,
+      async () => {
+        assert.equal(await page.inputValue("#alphabet"), alphabet);
+        assert.ok(await page.isVisible("#alphabet-note"));
+        if (note) {
+          assert.equal(await page.textContent("#alphabet-note"), note);
+        }
+      });
+    if (locale === "de-AT") {
+      await check("served: a choice hides the note, and a reload chooses afresh", async () => {
+        await page.selectOption("#alphabet", "sv");
+        assert.ok(await page.isHidden("#alphabet-note"));
+        await page.reload();
+        await page.evaluate(() => window.radiospell);
+        assert.equal(await page.inputValue("#alphabet"), "de-AT");
+        assert.ok(await page.isVisible("#alphabet-note"));
+        assert.deepEqual(await page.evaluate(() => [localStorage.length, sessionStorage.length,
+          document.cookie]), [0, 0, ""]);
+      });
+    }
     await context.close();
   }
 }
@@ -451,6 +553,7 @@ try {
   await checkPage(browser, fileBase, "file");
   await checkPage(browser, servedBase, "served", audio);
   await checkVoiceChoice(browser, servedBase);
+  await checkDefaultAlphabet(browser, servedBase);
   await checkStartFailure(browser, servedBase);
 } finally {
   await close();

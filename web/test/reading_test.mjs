@@ -7,8 +7,10 @@
 // aloud, pausing and going on at each moment of a row, against an engine
 // of the test's own that says what it was asked and when, and once for
 // real; hiding, printing, coming back to the page, clearing; the layout at
-// phone width in every mode; the words for a case and the hint for a lone
-// letter in the decoder. Saves a screenshot of each new state at phone
+// phone width in every mode, and every alphabet's longest words at every
+// width; the words for a case and the hint for a lone letter in the
+// decoder, and typed text in other alphabets; reading aloud for real in
+// German and Swedish. Saves a screenshot of each new state at phone
 // and desktop width, light and dark, and runs axe-core on each.
 // Usage: node reading_test.mjs SITE_DIR OUTPUT_DIR
 
@@ -586,10 +588,40 @@ async function checkSizes(browser, base, label) {
     }
   }
   await page.emulateMedia({ colorScheme: "light" });
-  await page.setViewportSize({ width: 1280, height: 900 });
   for (const id of ["hide", "groups", "larger"]) {
     await page.uncheck(`#${id}`);
   }
+  // Every alphabet's longest words, its names for every character and its
+  // case words beside its letters, at every width, in both sizes: nothing
+  // wider than its cell, nor taller.
+  await page.fill("#text", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ \t\n\r0123456789" +
+    "A\u00c4\u00d6\u00dc\u1e9e\u00df\u00c5\u00c9\u00c8\u00c7\u0152\u00c6\u00c0\u00d9\u00ccSchChIJ" +
+    "\u0416\u0429\u0401\u0419\u042a\u042b\u042c\u042d\u042e\u042fe\u00e4\u00e9\u0451");
+  const alphabets = await page.$$eval("#alphabet option", (options) =>
+    options.map((option) => option.value));
+  for (const alphabet of alphabets) {
+    await check(`${label} in ${alphabet}: no word cut at any width`, async () => {
+      await page.selectOption("#alphabet", alphabet);
+      const cut = [];
+      for (const larger of [false, true]) {
+        await page.setChecked("#larger", larger);
+        for (const width of [320, 390, 768, 1280]) {
+          await page.setViewportSize({ width, height: 800 });
+          // Every row drawn, as for printing.
+          await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+          cut.push(...(await page.$$eval("#reading-scroll th, #reading td", (cells) => cells
+            .filter((cell) => cell.scrollWidth > cell.clientWidth ||
+              cell.scrollHeight > cell.clientHeight + 1)
+            .map((cell) => cell.innerText))).map((text) => `${width}${larger ? " larger" : ""}: ${text}`));
+          await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+        }
+      }
+      assert.deepEqual(cut, []);
+    });
+  }
+  await page.selectOption("#alphabet", "icao");
+  await page.uncheck("#larger");
+  await page.setViewportSize({ width: 1280, height: 900 });
   await check(`${label}: every target is 24 px or more`, async () => {
     const small = await page.$$eval("input, button, summary, .file-button", (targets) =>
       targets.filter((target) => target.checkVisibility() && target.type !== "file")
@@ -732,7 +764,8 @@ async function checkStates(browser, base) {
 }
 
 // What people say for a case, and a lone letter, typed into the decoder
-// as "typed by a person": the text, or the fault it shows once asked.
+// as "typed by a person" in an alphabet (ICAO's where none is named): the
+// text, or the fault it shows once asked, in that alphabet's words.
 const typedCases = [
   { typed: "upper case alpha, lower   CASE BRAVO, Upper\tCase x-ray", decoded: "AbX" },
   { typed: "cap tango CAP romeo Cap zulu", decoded: "TRZ" },
@@ -745,20 +778,115 @@ const typedCases = [
     fault: "line 1, column 7: \"a\" is not a code word; did you mean \"Alpha\"?" },
   { typed: "upper case case alpha", decoded: "",
     fault: "line 1, column 12: \"case\" is not a code word" },
+  // A letter takes the case of its word's first letter: Eszett is ẞ.
+  { alphabet: "de", typed: "Umlaut Aachen, eszett", decoded: "\u00c4\u00df" },
+  { alphabet: "de", typed: "umlaut-aachen Eßzett, groß Koeln, Zwo", decoded: "\u00e4\u1e9eK2" },
+  { alphabet: "de", typed: "Aachen Berlln", decoded: "A",
+    fault: "line 1, column 8: \"Berlln\" is not a code word; did you mean \"Berlin\"?" },
+  { alphabet: "de", typed: "Alpha Aachen", decoded: "AA" },
+  { alphabet: "sv", typed: "Åke, Ärlig Östen", decoded: "\u00c5\u00c4\u00d6" },
+  { alphabet: "ru", typed: "Павелл", decoded: "",
+    fault: "line 1, column 1: \"Павелл\" is not a code word; did you mean \"Павел\"?" },
+  // What typed text ICAO reads is its own again once ICAO is chosen back.
+  { typed: "Aachen", decoded: "",
+    fault: "line 1, column 1: \"Aachen\" is not a code word" },
 ];
 
 async function checkTyped(browser, base, label) {
   const { context, page } = await openPage(browser, base);
   await page.check("#mode-lenient");
-  for (const { typed, decoded, fault } of typedCases) {
-    await check(`${label}: typed by a person, ${JSON.stringify(typed)}`, async () => {
-      await page.fill("#to-decode", typed);
-      await page.click("#decode");
-      await waitForValue(page, "#decoded", decoded);
-      await waitForText(page, "#fault-alert", fault ?? "");
-    });
+  for (const { alphabet = "icao", typed, decoded, fault } of typedCases) {
+    await check(`${label}: typed by a person in ${alphabet}, ${JSON.stringify(typed)}`,
+      async () => {
+        await page.selectOption("#alphabet", alphabet);
+        await page.fill("#to-decode", typed);
+        await page.click("#decode");
+        await waitForValue(page, "#decoded", decoded);
+        await waitForText(page, "#fault-alert", fault ?? "");
+      });
   }
+  await check(`${label}: typed text is read again in the alphabet chosen`, async () => {
+    await page.selectOption("#alphabet", "icao");
+    await page.fill("#to-decode", "Umlaut Aachen");
+    await page.click("#decode");
+    await waitForValue(page, "#decoded", "");
+    await page.selectOption("#alphabet", "de");
+    await waitForValue(page, "#decoded", "\u00c4");
+    await waitForText(page, "#fault", "");
+  });
+  // The reading view, the line copied and the decoder agree in Russian.
+  await check(`${label}: a Russian text's spoken form decodes back to it`, async () => {
+    const text = "Привет, Мир 2026!";
+    // Chosen after the text, the alphabet draws the rows again.
+    await page.fill("#text", text);
+    await page.selectOption("#alphabet", "ru");
+    const said = await page.evaluate(async (t) => {
+      const api = await window.radiospell;
+      return api.spokenLine(t, api.alphabets.findIndex(({ id }) => id === "ru"));
+    }, text);
+    assert.match(said, /^заглавная Павел, строчная роман, /);
+    const rows = await page.$$eval("#reading tr[data-row] td:nth-child(4)",
+      (tds) => tds.map((td) => td.innerText));
+    assert.equal(rows.join(", "), said.replace(/(?:заглавная|строчная) /g, ""));
+    assert.equal(await page.getAttribute("#reading", "lang"), "ru");
+    await page.click("#copy-spoken");
+    await waitForText(page, "#spoken-status", "What to say copied.");
+    if (base.startsWith("http:")) {
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), said);
+    }
+    await page.fill("#to-decode", said);
+    await waitForValue(page, "#decoded", text);
+    await page.waitForTimeout(800);
+    assert.equal(await page.textContent("#fault"), "");
+  });
   await context.close();
+}
+
+// Reading aloud for real in another language than English: each row in a
+// voice of the alphabet's language, and sound comes out.
+const realSpeechCases = [
+  { alphabet: "de", text: "\u00c4\u00df1",
+    said: ["groß Umlaut Aachen", "klein eszett", "Eins"], lang: "de" },
+  { alphabet: "sv", text: "\u00c5b", said: ["versal Åke", "gemen bertil"], lang: "sv" },
+];
+
+async function checkRealSpeechIn(browser, base, audio) {
+  for (const { alphabet, text, said, lang } of realSpeechCases) {
+    const { context, page } = await openPage(browser, base, { stub: false });
+    await page.selectOption("#alphabet", alphabet);
+    await page.fill("#text", text);
+    await page.evaluate(() => {
+      window.spoken = [];
+      const speak = speechSynthesis.speak.bind(speechSynthesis);
+      speechSynthesis.speak = (utterance) => {
+        const entry = { text: utterance.text, lang: utterance.lang,
+          voice: [utterance.voice?.lang, utterance.voice?.localService], ended: false };
+        window.spoken.push(entry);
+        utterance.addEventListener("end", () => { entry.ended = true; });
+        speak(utterance);
+      };
+    });
+    const recording = path.join(output, `speech-${alphabet}.wav`);
+    const recorder = audio.record(recording);
+    await check(`served: for real in ${alphabet}, each row in a voice of ${lang}`, async () => {
+      await page.waitForSelector("#speak:enabled", { timeout: 20000 }).catch(() => {});
+      assert.ok(await page.isEnabled("#speak"), await page.textContent("#speak-status"));
+      await page.click("#speak");
+      await page.waitForFunction((n) => window.spoken.length === n &&
+        window.spoken.every((entry) => entry.ended), said.length, { timeout: 60000 });
+      const spoken = await page.evaluate(() => window.spoken);
+      assert.deepEqual(spoken.map((entry) => [entry.text, entry.lang, ...entry.voice]),
+        said.map((words) => [words, lang, lang, true]));
+    });
+    recorder.kill();
+    await new Promise((resolve) => recorder.on("exit", resolve));
+    const level = loudness(recording);
+    console.log(`speech in ${alphabet} recorded from the sink: RMS ${level.toFixed(1)} dB`);
+    await check(`served: the speech in ${alphabet} came out of the sound system`, async () => {
+      assert.ok(level > -50, `RMS ${level} dB`);
+    });
+    await context.close();
+  }
 }
 
 const audio = await startAudio();
@@ -775,6 +903,7 @@ try {
   }
   await checkStates(browser, servedBase);
   await checkRealSpeech(browser, servedBase, audio);
+  await checkRealSpeechIn(browser, servedBase, audio);
 } finally {
   await close();
   await audio.stop();

@@ -3,8 +3,9 @@
 
 // Checks the page's module under node, through the page's own loader: that
 // every function that writes keeps to the size it is given and says when
-// that is too small, that memory it cannot have is a null and not a trap,
-// that decoding streams are independent handles, and that a fault's place
+// that is too small, in every alphabet, that memory it cannot have is a
+// null and not a trap, that an alphabet it does not have is a trap, that
+// decoding streams are independent handles, and that a fault's place
 // comes as numbers.
 // Usage: node wasm_test.mjs SITE_DIR
 
@@ -49,8 +50,8 @@ function call(fn, bytes, size) {
 }
 
 // A decoding stream as the page drives it, by its handle.
-function streamOf(lenient) {
-  const stream = core.decode_start(lenient ? 1 : 0);
+function streamOf(lenient, alphabet = 0) {
+  const stream = core.decode_start(lenient ? 1 : 0, alphabet);
   assert.notEqual(stream, 0);
   const text = (at) => decoder.decode(memory().subarray(at, memory().indexOf(0, at)));
   return {
@@ -79,24 +80,31 @@ const samples = [
   ["names", encoder.encode("!!!!(((())))\"\"\"")],
   ["controls", Uint8Array.of(0, 7, 9, 10, 13, 27, 127)],
   ["beyond ASCII", encoder.encode("caf\u00e9 \u20ac \u{1f511}\u{10ffff}")],
+  ["letters of other alphabets", encoder.encode("\u00c4rger Schule ch \u0416\u0401\u0439 " +
+    "IJsselmeer \u0152uvre \u00df\u1e9e \u00c5\u00e8\u00e7")],
   ["no UTF-8", Uint8Array.of(0xff, 0xc3, 0x28, 0xed, 0xa0, 0x80, 0xf4, 0x90, 0x80, 0x80)],
 ];
 
+const alphabets = core.alphabet_count() >>> 0;
+const inAlphabet = (fn, alphabet) => (i, n, o, size) => fn(alphabet, i, n, o, size);
+
 await check("each writer refuses a size one short, and writes nothing past it", () => {
-  const writers = [
-    ["spell_into", core.spell_into, (n) => core.spell_capacity(n) >>> 0],
-    ["speak_into", core.speak_into, null],
-    ["spoken_line_into", core.spoken_line_into, null],
-    ["character_lengths_into", core.character_lengths_into, null],
-  ];
+  const writers = [["spell_into", core.spell_into, (n) => core.spell_capacity(n) >>> 0]];
+  for (let alphabet = 0; alphabet < alphabets; ++alphabet) {
+    const speakRoom = (n) => core.speak_capacity(alphabet, n) >>> 0;
+    writers.push([`speak_into ${alphabet}`, inAlphabet(core.speak_into, alphabet), speakRoom],
+      [`spoken_line_into ${alphabet}`, inAlphabet(core.spoken_line_into, alphabet), speakRoom],
+      [`character_lengths_into ${alphabet}`,
+        inAlphabet(core.character_lengths_into, alphabet), speakRoom]);
+  }
   for (const [name, fn, capacity] of writers) {
     for (const [kind, bytes] of samples) {
-      const room = capacity ? capacity(bytes.length) : core.speak_capacity(bytes.length) >>> 0;
+      const room = capacity(bytes.length);
       const whole = call(fn, bytes, room);
       assert.notEqual(whole.length, tooSmall, `${name}, ${kind}: within its capacity`);
       assert.ok(whole.guardWhole, `${name}, ${kind}`);
       // spell_into asks for its whole capacity; the others for what they write.
-      const short = capacity ? room - 1 : whole.length - 1;
+      const short = name === "spell_into" ? room - 1 : whole.length - 1;
       const refused = call(fn, bytes, short);
       assert.equal(refused.length, tooSmall, `${name}, ${kind}, ${short} bytes`);
       assert.ok(refused.guardWhole, `${name}, ${kind}: wrote past ${short} bytes`);
@@ -128,17 +136,46 @@ await check("memory the module cannot have is a null, not a trap", () => {
   assert.equal(core.spell_capacity(0x7fffffff) >>> 0, tooSmall);
 });
 
+await check("the alphabets are listed, ICAO first, and no other is taken", () => {
+  const listed = [];
+  for (let alphabet = 0; alphabet < alphabets; ++alphabet) {
+    const whole = call((i, n, o, size) => core.alphabet_into(alphabet, o, size),
+      new Uint8Array(0), 256);
+    listed.push(decoder.decode(whole.written).split("\t"));
+    const short = whole.written.length - 1;
+    const refused = call((i, n, o, size) => core.alphabet_into(alphabet, o, size),
+      new Uint8Array(0), short);
+    assert.equal(refused.length, tooSmall);
+    assert.ok(refused.guardWhole);
+  }
+  assert.deepEqual(listed[0], ["icao", "en", "ICAO radiotelephony alphabet"]);
+  assert.ok(listed.every((fields) => fields.length === 3 && fields.every((f) => f !== "")));
+  for (const [name, call] of [["alphabet_into", () => core.alphabet_into(alphabets, 0, 0)],
+    ["speak_capacity", () => core.speak_capacity(alphabets, 1)],
+    ["decode_start", () => core.decode_start(1, alphabets)],
+    ["speak_into", () => core.speak_into(-1, 0, 0, 0, 0)]]) {
+    assert.throws(call, /radiospell.wasm stopped|unreachable/, name);
+  }
+});
+
 await check("the capacity for what to say holds for every character alone", () => {
   const characters = [];
   for (let byte = 0; byte < 256; ++byte) {
     characters.push(Uint8Array.of(byte));
   }
-  characters.push(encoder.encode("\u00e9"), encoder.encode("\u20ac"),
-    encoder.encode("\u{10ffff}"));
-  for (const bytes of characters) {
-    for (const fn of [core.speak_into, core.spoken_line_into]) {
-      assert.notEqual(call(fn, bytes, core.speak_capacity(bytes.length) >>> 0).length,
-        tooSmall, `byte ${bytes.join(" ")}`);
+  // The letters and groups of letters of other alphabets, each alone.
+  for (const text of ["\u00e9", "\u20ac", "\u{10ffff}", "\u00c4", "\u00e4", "\u00df",
+    "\u1e9e", "Sch", "sch", "Ch", "IJ", "ij", "\u0416", "\u0401", "\u0439", "\u0152",
+    "\u0178", "\u00c5", "\u00d6", "\u00dc", "\u00c0", "\u00c7"]) {
+    characters.push(encoder.encode(text));
+  }
+  for (let alphabet = 0; alphabet < alphabets; ++alphabet) {
+    for (const bytes of characters) {
+      for (const fn of [core.speak_into, core.spoken_line_into]) {
+        assert.notEqual(call(inAlphabet(fn, alphabet), bytes,
+          core.speak_capacity(alphabet, bytes.length) >>> 0).length,
+        tooSmall, `alphabet ${alphabet}, byte ${bytes.join(" ")}`);
+      }
     }
   }
 });
