@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "lenient_paths.hpp"
+#include "lenient_window.hpp"
 #include "output_check.hpp"
 #include "radiospell/unspell.hpp"
 #include "typed_words.hpp"
@@ -179,7 +181,9 @@ class lenient_decoder {
   // separator before it, and only those wait. The kinds are tested in the
   // order of how often they come: a switch over them ran slower. Inlined,
   // with what it calls, into the block's function, where the decoder is a
-  // local whose members can stay in registers.
+  // local whose members can stay in registers. Right after a word that
+  // stood for its character the fast path takes over, as far as it goes.
+  template <lenient_path path>
   [[gnu::always_inline]] void decode(const char* at, const char* end) {
     if (at == end) {
       // An empty block, whose pointer may be null: nothing to go on with.
@@ -196,6 +200,9 @@ class lenient_decoder {
       const byte_kind kind = kinds[static_cast<unsigned char>(*at)];
       if (kind == byte_kind::letter) {
         at = take_word(at, end);
+        if constexpr (path == lenient_path::fast) {
+          at = take_window(at, end);
+        }
         continue;
       }
       if (kind == byte_kind::lead) {
@@ -237,10 +244,11 @@ class lenient_decoder {
   }
 
   // Decodes a block and returns the output's length.
+  template <lenient_path path>
   static std::size_t decode_block(lenient_state& state,
                                   std::span<const char> in, char* out) {
     lenient_decoder d{state, out, in.data()};
-    d.decode(in.data(), in.data() + in.size());
+    d.decode<path>(in.data(), in.data() + in.size());
     return static_cast<std::size_t>(d.save(in.size()) - out);
   }
 
@@ -267,6 +275,24 @@ class lenient_decoder {
  private:
   std::uint64_t offset_of(const char* at) const {
     return offset_ + static_cast<std::uint64_t>(at - begin_);
+  }
+
+  // Where nothing is held or waits, the fast path goes on from `at` as
+  // far as it takes the input.
+  const char* take_window(const char* at, const char* end) {
+    if (static_cast<std::size_t>(end - at) < window_reach ||
+        after_ != after::word || waiting_ != waiting::none ||
+        blank_count_ != 0 || separator_length_ != 0) {
+      return at;
+    }
+    const window_taken t =
+        lenient_window<alphabet_index>::take(at, end, out_);
+    out_ = t.out;
+    if (t.line_start != nullptr) {
+      line_ += t.line_ends;
+      line_start_ = offset_of(t.line_start);
+    }
+    return t.at;
   }
 
   void put(std::string_view bytes) {
@@ -813,15 +839,17 @@ namespace {
 
 // Decodes a block, or without one ends the stream, with the tables of the
 // state's alphabet.
-template <std::size_t... index>
+template <lenient_path path, std::size_t... index>
 std::size_t decode_in(lenient_state& state, const std::span<const char>* in,
                       char* out, std::index_sequence<index...> /*alphabets*/) {
   std::size_t length = 0;
   static_cast<void>(
       ((&state.alphabet_used() == alphabets::all[index] &&
-        (length = in == nullptr
-                      ? lenient_decoder<index>::finish_stream(state, out)
-                      : lenient_decoder<index>::decode_block(state, *in, out),
+        (length =
+             in == nullptr
+                 ? lenient_decoder<index>::finish_stream(state, out)
+                 : lenient_decoder<index>::template decode_block<path>(
+                       state, *in, out),
          true)) ||
        ...));
   return length;
@@ -839,7 +867,22 @@ std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
   if (state.fault) {
     return 0;
   }
-  return decode_in(state, &in, out.data(), every_alphabet);
+  return decode_in<lenient_path::fast>(state, &in, out.data(), every_alphabet);
+}
+
+std::size_t unspell_lenient_block_by(std::span<const char> in,
+                                     std::span<char> out, lenient_state& state,
+                                     lenient_path path) {
+  check_output("unspell_lenient_block_by", out.size(),
+               lenient_capacity(in.size()));
+  if (state.fault) {
+    return 0;
+  }
+  return path == lenient_path::fast
+             ? decode_in<lenient_path::fast>(state, &in, out.data(),
+                                             every_alphabet)
+             : decode_in<lenient_path::word_machine>(state, &in, out.data(),
+                                                     every_alphabet);
 }
 
 std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
@@ -847,7 +890,8 @@ std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
   if (state.fault) {
     return 0;
   }
-  return decode_in(state, nullptr, out.data(), every_alphabet);
+  return decode_in<lenient_path::fast>(state, nullptr, out.data(),
+                                       every_alphabet);
 }
 
 }  // namespace radiospell
