@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "spelled_window.hpp"
 #include "window_masks.hpp"
 #include "window_scan.hpp"
 #include "window_words.hpp"
@@ -53,14 +54,6 @@ inline bool case_gap(const byte_masks& m, unsigned from, unsigned to) {
   const std::uint64_t kept = ~m.blanks & bits_between(from, to);
   return (kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0;
 }
-
-// What one window gave: how many of its bytes it took, and whether the
-// fast path stops there or goes on with the next window from that byte.
-struct window_result {
-  unsigned taken;
-  char* out;
-  bool stop;
-};
 
 // Where a window's words start and where they end (their last byte), one
 // bit each, in the same order, the word that the window's end may cut
@@ -121,9 +114,23 @@ class lenient_window {
   // for as long as the fast path takes the input.
   static window_taken take(const char* at, const char* end, char* out) {
     window_taken t{at, out, 0, nullptr};
+    unsigned typed_windows = 0;
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
       const byte_masks m = masks_of(t.at);
-      const window_result r = take_window(t.at, m, t.out);
+      window_result r{0, t.out, false};
+      if constexpr (reads_code_words<alphabet_index>()) {
+        // Radiospell's output is checked in a window at once; other text
+        // fails that check, and the next windows go word by word.
+        if (typed_windows == 0) {
+          r = take_spelled(t.at, m, t.out);
+          typed_windows = r.taken == 0 ? typed_windows_after_failure : 0;
+        } else {
+          --typed_windows;
+        }
+      }
+      if (r.taken == 0) {
+        r = take_window(t.at, m, t.out);
+      }
       count_line_ends(t, m.line_ends & bits_between(0, r.taken));
       t.at += r.taken;
       t.out = r.out;
@@ -136,6 +143,7 @@ class lenient_window {
 
  private:
   using words = window_words<alphabet_index>;
+  static constexpr unsigned typed_windows_after_failure = 16;
   static constexpr char hyphen_letter =
       alphabet_words<alphabet_index>.hyphen_letter;
 

@@ -278,15 +278,24 @@ class lenient_decoder {
   }
 
   // Where nothing is held or waits, the fast path goes on from `at` as
-  // far as it takes the input.
+  // far as it takes the input. Where it took nothing, as often in text
+  // with many bytes of 0x80 or more, the next words are left to the word
+  // machine before it is tried again.
   const char* take_window(const char* at, const char* end) {
     if (static_cast<std::size_t>(end - at) < window_reach ||
         after_ != after::word || waiting_ != waiting::none ||
         blank_count_ != 0 || separator_length_ != 0) {
       return at;
     }
+    if (words_before_window_ != 0) {
+      --words_before_window_;
+      return at;
+    }
     const window_taken t =
         lenient_window<alphabet_index>::take(at, end, out_);
+    if (t.at == at) {
+      words_before_window_ = words_after_an_empty_window;
+    }
     out_ = t.out;
     if (t.line_start != nullptr) {
       line_ += t.line_ends;
@@ -812,6 +821,8 @@ class lenient_decoder {
   static constexpr const word_tables& words = alphabet_words<alphabet_index>;
   static_assert(words_fit(words.words), "the words fit the lookup");
 
+  static constexpr unsigned words_after_an_empty_window = 8;
+
   lenient_state& state_;
   char* out_;
   const char* begin_;
@@ -822,6 +833,7 @@ class lenient_decoder {
   std::size_t separator_length_;
   after after_;
   waiting waiting_;
+  unsigned words_before_window_ = 0;
 };
 
 lenient_state::lenient_state(const alphabet& alphabet) {

@@ -216,6 +216,13 @@ struct window_words {
   static constexpr window_hash<bits> hash = find_hash<bits>(list);
   static_assert(hash.found, "no two of the fast path's words share a slot");
 
+  // The word of `key`, or nullptr, at compile time.
+  static constexpr const window_word* find_constant(word_key key) {
+    const window_word& w =
+        list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
+    return w.key == key ? &w : nullptr;
+  }
+
   // The word of `key`, or nullptr. The empty slot's word, all zero, is
   // no key's: a key holds at least one letter.
   static const window_word* find(word_key key) {
