@@ -83,8 +83,7 @@ BENCHMARK_CAPTURE(unspell_lenient_block_on, spoken, bench::corpus::spoken,
 BENCHMARK_CAPTURE(unspell_lenient_block_on, english, bench::corpus::english,
                   true)
     ->Apply(spelled_alphabets);
-BENCHMARK_CAPTURE(unspell_lenient_block_on, binary, bench::corpus::binary,
-                  true)
+BENCHMARK_CAPTURE(unspell_lenient_block_on, binary, bench::corpus::binary, true)
     ->Apply(spelled_alphabets);
 BENCHMARK_CAPTURE(unspell_lenient_block_on, worst, bench::corpus::worst, true)
     ->Apply(spelled_alphabets);

@@ -85,8 +85,8 @@ inline void join_hyphen_words(const char* window_start, const byte_masks& m,
   }
 }
 
-inline word_bounds word_bounds_of(const char* window_start,
-                                  const byte_masks& m, char hyphen_letter) {
+inline word_bounds word_bounds_of(const char* window_start, const byte_masks& m,
+                                  char hyphen_letter) {
   word_bounds b{m.letters & ~(m.letters << 1), m.letters & ~(m.letters >> 1)};
   if (hyphen_letter != 0) {
     join_hyphen_words(window_start, m, hyphen_letter, b);
@@ -110,10 +110,9 @@ struct found_word {
 template <std::size_t alphabet_index>
 class lenient_window {
  public:
-  // Decodes from `at`, right after a word that stood for its character,
-  // for as long as the fast path takes the input.
-  static window_taken take(const char* at, const char* end, char* out) {
-    window_taken t{at, out, 0, nullptr};
+  // Decodes from t.at, right after a word that stood for its character,
+  // into t.out, for as long as the fast path takes the input.
+  static window_taken take(window_taken t, const char* end) {
     unsigned typed_windows = 0;
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
       const byte_masks m = masks_of(t.at);
@@ -156,8 +155,7 @@ class lenient_window {
   }
 
   // The first word of `b`, which must hold one, and what it is.
-  static found_word first_word(const char* window_start,
-                               const word_bounds& b) {
+  static found_word first_word(const char* window_start, const word_bounds& b) {
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
     const unsigned length = end - start;
@@ -191,8 +189,8 @@ class lenient_window {
       drop_first(b);
       if (w.word->role == window_role::plain) {
         out = put_gap(window_start, m, gap, w.start, out);
-        *out++ = static_cast<char>(
-            w.word->value | (window_start[w.start] & w.word->case_bit));
+        *out++ = static_cast<char>(w.word->value |
+                                   (window_start[w.start] & w.word->case_bit));
         gap = w.end;
         continue;
       }
@@ -206,8 +204,7 @@ class lenient_window {
       drop_first(b);
       out = put_gap(window_start, m, gap, w.start, out);
       *out++ = static_cast<char>(
-          letter.word->value |
-          (w.word->role == window_role::small ? 0x20 : 0));
+          letter.word->value | (w.word->role == window_role::small ? 0x20 : 0));
       gap = letter.end;
     }
     return {gap, out, gap == 0};

@@ -29,7 +29,7 @@ using harness::result_of;
 unspelled both_paths(std::string_view text, const alphabet& a,
                      std::mt19937& random) {
   const harness::cut_points whole{0, text.size()};
-  const unspelled reference =
+  unspelled reference =
       lenient_in_blocks_by(text, whole, a, lenient_path::word_machine);
   const std::string expected = result_of(reference);
   EXPECT_EQ(result_of(lenient_in_blocks_by(text, whole, a, lenient_path::fast)),
@@ -113,19 +113,21 @@ TEST(lenient_window, agrees_with_the_word_machine_at_every_window_offset) {
     tail_decoded += 'b';
   }
   for (const between_words& c : cases) {
-    for (const std::string lead : {"Kilo", "alpha alpha alpha alpha alpha "
-                                           "alpha alpha alpha alpha alpha "
-                                           "alpha alpha Kilo"}) {
-      const std::string lead_decoded(lead.size() > 4 ? 12 : 0, 'a');
+    for (const std::string lead : {"Kilo",
+                                   "alpha alpha alpha alpha alpha "
+                                   "alpha alpha alpha alpha alpha "
+                                   "alpha alpha Kilo"}) {
+      std::string decoded(lead.size() > 4 ? 12 : 0, 'a');
+      decoded.append("K").append(c.decoded);
       for (std::size_t pad = 0; pad <= 70; ++pad) {
-        const std::string typed = lead + std::string(pad, ' ') + c.typed + tail;
+        std::string typed = lead;
+        typed.append(pad, ' ').append(c.typed).append(tail);
         const unspelled u = both_paths(typed, alphabets::icao, random);
         if (c.fault_found.empty()) {
-          EXPECT_EQ(u.text, lead_decoded + "K" + c.decoded + tail_decoded)
-              << typed;
+          EXPECT_EQ(u.text, decoded + tail_decoded) << typed;
           EXPECT_FALSE(u.fault) << typed;
         } else {
-          EXPECT_EQ(u.text, lead_decoded + "K" + c.decoded) << typed;
+          EXPECT_EQ(u.text, decoded) << typed;
           ASSERT_TRUE(u.fault) << typed;
           EXPECT_EQ(std::string(u.fault->found, u.fault->found_length),
                     c.fault_found)
@@ -164,13 +166,13 @@ std::string typed_word(std::string_view spelling, std::mt19937& random) {
 // now and then a byte of any value.
 std::string random_typed(const word_tables& t, std::mt19937& random) {
   static const std::string_view gaps[] = {
-      " ",  " ",  " ",  ", ", ", ", " - ", "\n",  "  ",  ",",
-      ".",  " . ", "\t", "--", ", ,", "\r\n", " 1 ", "-", std::string_view()};
+      " ", " ",   " ",  ", ", ", ",  " - ",  "\n",  "  ", ",",
+      ".", " . ", "\t", "--", ", ,", "\r\n", " 1 ", "-",  std::string_view()};
   std::string text;
   const std::size_t words = 20 + random() % 120;
   for (std::size_t i = 0; i < words; ++i) {
-    text += typed_word(t.words.words[random() % t.words.count].spelling,
-                       random);
+    text +=
+        typed_word(t.words.words[random() % t.words.count].spelling, random);
     const std::string_view gap = gaps[random() % std::size(gaps)];
     text += gap.empty() ? std::string(1, static_cast<char>(random())) : gap;
   }

@@ -24,8 +24,11 @@ namespace radiospell {
 // What one window gave: how many of its bytes it took, and whether the
 // fast path stops there or goes on with the next window from that byte.
 struct window_result {
+  // cppcheck-suppress unusedStructMember
   unsigned taken;
+  // cppcheck-suppress unusedStructMember
   char* out;
+  // cppcheck-suppress unusedStructMember
   bool stop;
 };
 
@@ -62,8 +65,7 @@ constexpr std::uint64_t runs_from(std::uint64_t run, std::uint64_t seeds) {
 }
 
 // The same downward, from each seed, the highest bit of its run.
-constexpr std::uint64_t runs_down_from(std::uint64_t run,
-                                       std::uint64_t seeds) {
+constexpr std::uint64_t runs_down_from(std::uint64_t run, std::uint64_t seeds) {
   return reverse_bits(runs_from(reverse_bits(run), reverse_bits(seeds)));
 }
 
@@ -81,8 +83,7 @@ inline spelled_words spelled_words_in(const char* window_start,
   const std::uint64_t hyphens = m.separators & ~m.commas;
   std::uint64_t x_rays = 0;
   if ((hyphens & after_letter) != 0) {
-    x_rays = (hyphens & (bytes_in(window_start, x_ray_letter, 0x20) << 1))
-             << 1;
+    x_rays = (hyphens & (bytes_in(window_start, x_ray_letter, 0x20) << 1)) << 1;
   }
   return {m.letters & ~after_letter & ~x_rays,
           m.letters | after_letter | x_rays};
@@ -109,8 +110,8 @@ inline std::uint64_t kept_in_gaps(const byte_masks& m, const spelled_words& w,
 // up to its last whole word before any byte of 0x80 or more, where every
 // word there is a code word as radiospell writes it; else takes nothing
 // and writes nothing.
-inline window_result take_spelled(const char* window_start,
-                                  const byte_masks& m, char* out) {
+inline window_result take_spelled(const char* window_start, const byte_masks& m,
+                                  char* out) {
   const spelled_words w = spelled_words_in(window_start, m);
   const std::uint64_t starts =
       w.starts &
@@ -127,8 +128,7 @@ inline window_result take_spelled(const char* window_start,
     return {0, out, false};
   }
   const auto last = static_cast<unsigned>(63 - std::countl_zero(starts));
-  const std::uint64_t kept =
-      starts | kept_in_gaps(m, {starts, w.bytes}, last);
+  const std::uint64_t kept = starts | kept_in_gaps(m, {starts, w.bytes}, last);
   std::size_t n = 0;
   for (std::uint64_t k = kept; k != 0; k &= k - 1) {
     out[n++] = window_start[std::countr_zero(k)];

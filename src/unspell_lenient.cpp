@@ -32,6 +32,7 @@ enum class byte_kind : unsigned char {
 // two words) as a hyphen. The byte-order mark is a blank only at the start.
 struct sequence {
   std::string_view bytes;
+  // cppcheck-suppress unusedStructMember
   byte_kind kind;
   bool only_at_start;
 };
@@ -292,7 +293,7 @@ class lenient_decoder {
       return at;
     }
     const window_taken t =
-        lenient_window<alphabet_index>::take(at, end, out_);
+        lenient_window<alphabet_index>::take({at, out_, 0, nullptr}, end);
     if (t.at == at) {
       words_before_window_ = words_after_an_empty_window;
     }
@@ -857,11 +858,10 @@ std::size_t decode_in(lenient_state& state, const std::span<const char>* in,
   std::size_t length = 0;
   static_cast<void>(
       ((&state.alphabet_used() == alphabets::all[index] &&
-        (length =
-             in == nullptr
-                 ? lenient_decoder<index>::finish_stream(state, out)
-                 : lenient_decoder<index>::template decode_block<path>(
-                       state, *in, out),
+        (length = in == nullptr
+                      ? lenient_decoder<index>::finish_stream(state, out)
+                      : lenient_decoder<index>::template decode_block<path>(
+                            state, *in, out),
          true)) ||
        ...));
   return length;

@@ -11,7 +11,6 @@
 #include "radiospell/code_words.hpp"
 #include "window_scan.hpp"
 
-
 // The kinds of byte that the lenient decoder's fast path tells apart, for
 // a window of bytes at once: bit k of each mask stands for byte k.
 namespace radiospell {
@@ -21,7 +20,7 @@ struct byte_masks {
   std::uint64_t blanks;      // spaces and tabs
   std::uint64_t separators;  // commas and hyphens
   std::uint64_t commas;
-  std::uint64_t high;        // bytes of 0x80 or more
+  std::uint64_t high;  // bytes of 0x80 or more
   std::uint64_t line_ends;
 };
 
@@ -35,17 +34,29 @@ enum mask_bit : unsigned char {
   comma_bit = 32,
 };
 
+constexpr unsigned char mask_bits_of(int c) {
+  if (is_ascii_letter(c)) {
+    return letter_bit;
+  }
+  if (c == ' ' || c == '\t') {
+    return blank_bit;
+  }
+  if (c == ',') {
+    return separator_bit | comma_bit;
+  }
+  if (c == '-') {
+    return separator_bit;
+  }
+  if (c == '\n') {
+    return line_end_bit;
+  }
+  return c >= 0x80 ? high_bit : 0;
+}
+
 constexpr std::array<unsigned char, 256> make_mask_bits() {
   std::array<unsigned char, 256> bits{};
   for (int c = 0; c < 256; ++c) {
-    bits[static_cast<std::size_t>(c)] = static_cast<unsigned char>(
-        is_ascii_letter(c)      ? letter_bit
-        : c == ' ' || c == '\t' ? blank_bit
-        : c == ','              ? separator_bit | comma_bit
-        : c == '-'              ? separator_bit
-        : c >= 0x80             ? high_bit
-        : c == '\n'             ? line_end_bit
-                                : 0);
+    bits[static_cast<std::size_t>(c)] = mask_bits_of(c);
   }
   return bits;
 }
@@ -61,13 +72,13 @@ inline byte_masks masks_of(const char* window_start) {
         static_cast<std::uint32_t>(_mm_movemask_epi8(same)));
   };
   // As letters_in: (byte | 0x20) - 'a' below 26, compared signed.
-  const __m128i fold = _mm_set1_epi8(0x20);
+  const __m128i lower = _mm_set1_epi8(0x20);
   const __m128i move = _mm_set1_epi8(static_cast<char>(0x80 - 0x61));
   const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
   for (std::size_t k = 0; k < window; k += 16) {
     const __m128i b =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
-    const __m128i moved = _mm_add_epi8(_mm_or_si128(b, fold), move);
+    const __m128i moved = _mm_add_epi8(_mm_or_si128(b, lower), move);
     m.letters |= bits_of(_mm_cmpgt_epi8(limit, moved)) << k;
     m.blanks |= bits_of(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
                                      _mm_cmpeq_epi8(b, _mm_set1_epi8('\t'))))
@@ -82,7 +93,8 @@ inline byte_masks masks_of(const char* window_start) {
   }
 #else
   for (std::size_t k = 0; k < window; ++k) {
-    const unsigned bits = mask_bits[static_cast<unsigned char>(window_start[k])];
+    const unsigned bits =
+        mask_bits[static_cast<unsigned char>(window_start[k])];
     const auto set = [k, bits](std::uint64_t& mask, unsigned bit) {
       mask |= std::uint64_t{(bits & bit) != 0} << k;
     };
@@ -99,10 +111,10 @@ inline byte_masks masks_of(const char* window_start) {
 
 // The bits from `from` up to, not including, `to`: 0 <= from <= to <= 64.
 constexpr std::uint64_t bits_between(unsigned from, unsigned to) {
-  const std::uint64_t below_to = to >= 64 ? ~std::uint64_t{0}
-                                          : (std::uint64_t{1} << to) - 1;
-  const std::uint64_t below_from = from >= 64 ? ~std::uint64_t{0}
-                                              : (std::uint64_t{1} << from) - 1;
+  const std::uint64_t below_to =
+      to >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+  const std::uint64_t below_from =
+      from >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << from) - 1;
   return below_to & ~below_from;
 }
 

@@ -38,13 +38,13 @@ inline std::uint64_t letters_in(const char* window_start) {
 #if defined(RADIOSPELL_SSE2)
   // (byte | 0x20) - 'a' below 26, as a signed comparison after moving the
   // range down to start at -128.
-  const __m128i fold = _mm_set1_epi8(0x20);
+  const __m128i lower = _mm_set1_epi8(0x20);
   const __m128i move = _mm_set1_epi8(static_cast<char>(0x80 - 0x61));
   const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
   for (std::size_t k = 0; k < window; k += 16) {
     const __m128i bytes =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
-    const __m128i moved = _mm_add_epi8(_mm_or_si128(bytes, fold), move);
+    const __m128i moved = _mm_add_epi8(_mm_or_si128(bytes, lower), move);
     const auto bits = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpgt_epi8(limit, moved)));
     letters |= std::uint64_t{bits} << k;

@@ -27,10 +27,13 @@ enum class window_role : unsigned char {
 
 struct window_word {
   word_key key;  // all zero for the empty slot's word, which nothing matches
+  // cppcheck-suppress unusedStructMember
   char value;    // the letter in upper case, or the character
   // 0x20 for a letter, which takes the case of the word's first letter
   // from that bit of it; 0 for any other character.
+  // cppcheck-suppress unusedStructMember
   unsigned char case_bit;
+  // cppcheck-suppress unusedStructMember
   window_role role;
 };
 
@@ -138,8 +141,8 @@ template <unsigned bits>
 constexpr bool fill_slots(window_hash<bits>& h, const window_word_list& list) {
   h.places = {};
   for (std::size_t i = 1; i <= list.count; ++i) {
-    unsigned char& place = h.places[slot_of(list.words[i].key, h.multiplier,
-                                            bits)];
+    unsigned char& place =
+        h.places[slot_of(list.words[i].key, h.multiplier, bits)];
     if (place != 0) {
       return false;
     }
