@@ -112,8 +112,10 @@ class lenient_window {
  public:
   // Decodes from t.at, right after a word that stood for its character,
   // into t.out, for as long as the fast path takes the input.
-  static window_taken take(window_taken t, const char* end) {
-    unsigned typed_windows = 0;
+  // `typed_windows` counts down the windows still to be taken word by
+  // word after one that failed the check of radiospell's output.
+  [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
+                                             unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
       const byte_masks m = masks_of(t.at);
       window_result r{0, t.out, false};
@@ -175,8 +177,8 @@ class lenient_window {
   // to the first thing that the fast path does not take: a word it does
   // not know, a byte of 0x80 or more before a word, a case word without
   // its letter's word.
-  static window_result take_window(const char* window_start,
-                                   const byte_masks& m, char* out) {
+  static window_result take_window(const char* window_start, const byte_masks m,
+                                   char* out) {
     word_bounds b = word_bounds_of(window_start, m, hyphen_letter);
     // Words past the first high byte are not taken.
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));

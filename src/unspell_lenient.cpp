@@ -117,7 +117,9 @@ char* put_utf8(std::uint32_t value, char* out) {
 // The end of the run of letters that starts at `at`: a hyphen after the
 // lone letter of X-ray (see hyphen_letter()) and the letters after it
 // belong to it.
-const char* word_end_of(const char* at, const char* end, char x_ray_letter) {
+[[gnu::always_inline]] inline const char* word_end_of(const char* at,
+                                                      const char* end,
+                                                      char x_ray_letter) {
   const char* word_end = at + 1;
   while (word_end != end && is_letter(*word_end)) {
     ++word_end;
@@ -279,10 +281,12 @@ class lenient_decoder {
   }
 
   // Where nothing is held or waits, the fast path goes on from `at` as
-  // far as it takes the input. Where it took nothing, as often in text
-  // with many bytes of 0x80 or more, the next words are left to the word
-  // machine before it is tried again.
-  const char* take_window(const char* at, const char* end) {
+  // far as it takes the input. It is not tried where a byte of 0x80 or
+  // more comes soon, as in binary data; where it takes nothing, the next
+  // words are left to the word machine before it is tried again, twice
+  // as many each time in a row.
+  [[gnu::always_inline]] const char* take_window(const char* at,
+                                                 const char* end) {
     if (static_cast<std::size_t>(end - at) < window_reach ||
         after_ != after::word || waiting_ != waiting::none ||
         blank_count_ != 0 || separator_length_ != 0) {
@@ -292,10 +296,17 @@ class lenient_decoder {
       --words_before_window_;
       return at;
     }
-    const window_taken t =
-        lenient_window<alphabet_index>::take({at, out_, 0, nullptr}, end);
+    if (high_bytes_soon(at)) {
+      return at;
+    }
+    const window_taken t = lenient_window<alphabet_index>::take(
+        {at, out_, 0, nullptr}, end, typed_windows_);
     if (t.at == at) {
-      words_before_window_ = words_after_an_empty_window;
+      words_before_window_ = words_after_empty_windows_;
+      words_after_empty_windows_ =
+          std::min(2 * words_after_empty_windows_, most_words_between_windows);
+    } else {
+      words_after_empty_windows_ = fewest_words_between_windows;
     }
     out_ = t.out;
     if (t.line_start != nullptr) {
@@ -491,7 +502,8 @@ class lenient_decoder {
   // A run of letters; returns where the rest of the block starts, or its
   // end after a fault or where the block ends inside the run, which is
   // then held.
-  const char* take_word(const char* at, const char* end) {
+  [[gnu::always_inline]] const char* take_word(const char* at,
+                                               const char* end) {
     const char* word_end = word_end_of(at, end, words.hyphen_letter);
     const auto length = static_cast<std::size_t>(word_end - at);
     if (length > max_typed_word) {
@@ -822,7 +834,8 @@ class lenient_decoder {
   static constexpr const word_tables& words = alphabet_words<alphabet_index>;
   static_assert(words_fit(words.words), "the words fit the lookup");
 
-  static constexpr unsigned words_after_an_empty_window = 8;
+  static constexpr unsigned fewest_words_between_windows = 4;
+  static constexpr unsigned most_words_between_windows = 256;
 
   lenient_state& state_;
   char* out_;
@@ -835,6 +848,8 @@ class lenient_decoder {
   after after_;
   waiting waiting_;
   unsigned words_before_window_ = 0;
+  unsigned words_after_empty_windows_ = fewest_words_between_windows;
+  unsigned typed_windows_ = 0;
 };
 
 lenient_state::lenient_state(const alphabet& alphabet) {

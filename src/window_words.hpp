@@ -182,6 +182,11 @@ inline std::uint64_t load_little(const char* at) {
   return v;
 }
 
+// Whether one of the 16 bytes at `at` is 0x80 or more.
+inline bool high_bytes_soon(const char* at) {
+  return ((load_little(at) | load_little(at + 8)) & 0x8080808080808080U) != 0;
+}
+
 // The bytes of a word of `length` (1 to 16) kept by each half of its key.
 struct key_mask {
   std::uint64_t low;
