@@ -150,7 +150,11 @@ class lenient_window {
 
   static void count_line_ends(window_taken& t, std::uint64_t line_ends) {
     if (line_ends != 0) {
-      t.line_ends += static_cast<std::uint64_t>(std::popcount(line_ends));
+      // A line end or two a window: counted a bit at a time, as x86-64's
+      // baseline has no popcount instruction.
+      for (std::uint64_t k = line_ends; k != 0; k &= k - 1) {
+        ++t.line_ends;
+      }
       t.line_start =
           t.at + (window - static_cast<unsigned>(std::countl_zero(line_ends)));
     }
