@@ -145,8 +145,7 @@ class lenient_window {
  private:
   using words = window_words<alphabet_index>;
   static constexpr unsigned typed_windows_after_failure = 16;
-  static constexpr char hyphen_letter =
-      alphabet_words<alphabet_index>.hyphen_letter;
+  static constexpr char hyphen_letter = words::list.hyphen_letter;
 
   static void count_line_ends(window_taken& t, std::uint64_t line_ends) {
     if (line_ends != 0) {

@@ -28,7 +28,7 @@ enum class window_role : unsigned char {
 struct window_word {
   word_key key;  // all zero for the empty slot's word, which nothing matches
   // cppcheck-suppress unusedStructMember
-  char value;    // the letter in upper case, or the character
+  char value;  // the letter in upper case, or the character
   // 0x20 for a letter, which takes the case of the word's first letter
   // from that bit of it; 0 for any other character.
   // cppcheck-suppress unusedStructMember
@@ -43,7 +43,8 @@ inline constexpr std::size_t max_window_words = 255;
 
 struct window_word_list {
   window_word words[max_window_words + 1];
-  std::size_t count;  // of words[1] on
+  std::size_t count;   // of words[1] on
+  char hyphen_letter;  // see hyphen_letter()
 };
 
 // A word of ASCII letters, or one with its hyphen where the alphabet puts
@@ -101,6 +102,7 @@ constexpr window_word window_word_of(const typed_word& w) {
 // takes, from place 1 on.
 constexpr window_word_list window_words_of(const word_tables& t) {
   window_word_list list{};
+  list.hyphen_letter = t.hyphen_letter;
   for (const typed_word& w : t.words) {
     if (taken_alone(w, t)) {
       // Past max_window_words, no constant expression.
