@@ -117,7 +117,10 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      const byte_masks m = masks_of(t.at);
+      byte_masks m = words_and_spaces_in(t.at);
+      if (m.letters == 0) {
+        m = masks_of(t.at);
+      }
       window_result r{0, t.out, false};
       if constexpr (reads_code_words<alphabet_index>()) {
         // Radiospell's output is checked in a window at once; other text

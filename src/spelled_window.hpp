@@ -128,7 +128,10 @@ inline window_result take_spelled(const char* window_start, const byte_masks& m,
     return {0, out, false};
   }
   const auto last = static_cast<unsigned>(63 - std::countl_zero(starts));
-  const std::uint64_t kept = starts | kept_in_gaps(m, {starts, w.bytes}, last);
+  // Where the gaps hold blanks alone, nothing of them is kept.
+  const bool blanks_alone = (~w.bytes & ~m.blanks & bits_between(0, last)) == 0;
+  const std::uint64_t kept =
+      blanks_alone ? starts : starts | kept_in_gaps(m, {starts, w.bytes}, last);
   std::size_t n = 0;
   for (std::uint64_t k = kept; k != 0; k &= k - 1) {
     out[n++] = window_start[std::countr_zero(k)];

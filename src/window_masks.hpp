@@ -63,6 +63,40 @@ constexpr std::array<unsigned char, 256> make_mask_bits() {
 
 inline constexpr std::array<unsigned char, 256> mask_bits = make_mask_bits();
 
+// The masks of a window that holds only letters and spaces, as most of
+// radiospell's output does, or else all zero: found with fewer steps than
+// all the masks.
+inline byte_masks words_and_spaces_in(const char* window_start) {
+  std::uint64_t letters = 0;
+  std::uint64_t spaces = 0;
+#if defined(RADIOSPELL_SSE2)
+  const __m128i lower = _mm_set1_epi8(0x20);
+  const __m128i move = _mm_set1_epi8(static_cast<char>(0x80 - 0x61));
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
+  for (std::size_t k = 0; k < window; k += 16) {
+    const __m128i b =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
+    const __m128i moved = _mm_add_epi8(_mm_or_si128(b, lower), move);
+    letters |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+                   _mm_movemask_epi8(_mm_cmpgt_epi8(limit, moved))))
+               << k;
+    spaces |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+                  _mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')))))
+              << k;
+  }
+#else
+  for (std::size_t k = 0; k < window; ++k) {
+    const auto c = static_cast<unsigned char>(window_start[k]);
+    letters |= std::uint64_t{is_ascii_letter(c)} << k;
+    spaces |= std::uint64_t{c == ' '} << k;
+  }
+#endif
+  if ((letters | spaces) != ~std::uint64_t{0}) {
+    return {};
+  }
+  return {letters, spaces, 0, 0, 0, 0};
+}
+
 // The masks of the `window` bytes at `window_start`.
 inline byte_masks masks_of(const char* window_start) {
   byte_masks m{};
