@@ -834,7 +834,7 @@ class lenient_decoder {
   static constexpr const word_tables& words = alphabet_words<alphabet_index>;
   static_assert(words_fit(words.words), "the words fit the lookup");
 
-  static constexpr unsigned fewest_words_between_windows = 4;
+  static constexpr unsigned fewest_words_between_windows = 1;
   static constexpr unsigned most_words_between_windows = 256;
 
   lenient_state& state_;
