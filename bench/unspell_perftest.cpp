@@ -40,21 +40,29 @@ void unspell_block_on(benchmark::State& state, bench::corpus corpus) {
       static_cast<std::int64_t>(state.iterations() * block));
 }
 
-// Typed text through the lenient decoder, in blocks as the program reads.
-void unspell_lenient_block_on(benchmark::State& state, bench::corpus corpus) {
+// Text through the lenient decoder in the alphabet of the benchmark's
+// argument (its place in alphabets::all), in blocks as the program reads:
+// typed and spoken text, and radiospell's output, whose time against the
+// exact decoder's (unspell_block_on) is the lenient mode's overhead.
+void unspell_lenient_block_on(benchmark::State& state, bench::corpus corpus,
+                              bool spelled) {
   constexpr std::size_t block = std::size_t{64} * 1024;
-  const std::string typed = bench::make_corpus(corpus, 64 * block);
+  const std::string made = bench::make_corpus(corpus, 64 * block);
+  const std::string text = spelled ? spell(made) : made;
+  const alphabet& in_alphabet =
+      *alphabets::all[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(in_alphabet.id));
   std::vector<char> out(lenient_capacity(block));
-  lenient_state decoding;
+  lenient_state decoding{in_alphabet};
   std::size_t at = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    const std::string_view in = std::string_view(typed).substr(at, block);
+    const std::string_view in = std::string_view(text).substr(at, block);
     benchmark::DoNotOptimize(unspell_lenient_block(in, out, decoding));
     benchmark::ClobberMemory();
     at += in.size();
-    if (at == typed.size()) {
+    if (at == text.size()) {
       at = 0;
-      decoding = {};
+      decoding = lenient_state{in_alphabet};
     }
   }
   state.SetBytesProcessed(
@@ -115,8 +123,6 @@ void unspell_lenient_in(benchmark::State& state, std::string_view id,
       static_cast<std::int64_t>(state.iterations() * block));
 }
 
-BENCHMARK_CAPTURE(unspell_lenient_block_on, typed, bench::corpus::typed);
-BENCHMARK_CAPTURE(unspell_lenient_block_on, spoken, bench::corpus::spoken);
 BENCHMARK_CAPTURE(unspell_lenient_in, icao_typed, "icao", bench::corpus::typed);
 BENCHMARK_CAPTURE(unspell_lenient_in, icao_spoken, "icao",
                   bench::corpus::spoken);
@@ -124,6 +130,27 @@ BENCHMARK_CAPTURE(unspell_lenient_in, de_typed, "de", bench::corpus::typed);
 BENCHMARK_CAPTURE(unspell_lenient_in, de_spoken, "de", bench::corpus::spoken);
 BENCHMARK_CAPTURE(unspell_lenient_in, ru_typed, "ru", bench::corpus::typed);
 BENCHMARK_CAPTURE(unspell_lenient_in, ru_spoken, "ru", bench::corpus::spoken);
+
+// The alphabets whose typed and spoken corpora the benchmark makes, by
+// their place in alphabets::all.
+void typed_alphabets(benchmark::internal::Benchmark* b) { b->Arg(0); }
+
+// Radiospell's output is decoded in every alphabet whose words keep
+// ICAO's meaning.
+void spelled_alphabets(benchmark::internal::Benchmark* b) { b->Arg(0); }
+
+BENCHMARK_CAPTURE(unspell_lenient_block_on, typed, bench::corpus::typed, false)
+    ->Apply(typed_alphabets);
+BENCHMARK_CAPTURE(unspell_lenient_block_on, spoken, bench::corpus::spoken,
+                  false)
+    ->Apply(typed_alphabets);
+BENCHMARK_CAPTURE(unspell_lenient_block_on, english, bench::corpus::english,
+                  true)
+    ->Apply(spelled_alphabets);
+BENCHMARK_CAPTURE(unspell_lenient_block_on, binary, bench::corpus::binary, true)
+    ->Apply(spelled_alphabets);
+BENCHMARK_CAPTURE(unspell_lenient_block_on, worst, bench::corpus::worst, true)
+    ->Apply(spelled_alphabets);
 BENCHMARK_CAPTURE(unspell_block_on, english, bench::corpus::english);
 BENCHMARK_CAPTURE(unspell_block_on, binary, bench::corpus::binary);
 BENCHMARK_CAPTURE(unspell_block_on, worst, bench::corpus::worst);

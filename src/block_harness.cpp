@@ -85,6 +85,21 @@ unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts,
   return result;
 }
 
+unspelled lenient_in_blocks_by(std::string_view typed, const cut_points& cuts,
+                               const alphabet& alphabet, lenient_path path) {
+  lenient_state state{alphabet};
+  unspelled result;
+  result.text =
+      in_blocks(typed, cuts, lenient_capacity,
+                [&state, path](std::span<const char> in, std::span<char> out) {
+                  return unspell_lenient_block_by(in, out, state, path);
+                });
+  std::vector<char> out(lenient_capacity(0));
+  result.text.append(out.data(), unspell_lenient_finish(state, out));
+  result.fault = state.fault;
+  return result;
+}
+
 std::string result_of(const unspelled& u, const alphabet& alphabet) {
   return u.fault ? u.text + "|" + describe(*u.fault, alphabet).text : u.text;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lenient_paths.hpp"
 #include "radiospell/unspell.hpp"
 
 // How the unit tests and the fuzz targets feed a text to a block form, as
@@ -35,6 +36,10 @@ std::string spell_in_blocks(std::string_view text, const cut_points& cuts);
 unspelled unspell_in_blocks(std::string_view spelled, const cut_points& cuts);
 unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts,
                             const alphabet& alphabet = alphabets::icao);
+
+// The same in an alphabet of alphabets::all, by the path given.
+unspelled lenient_in_blocks_by(std::string_view typed, const cut_points& cuts,
+                               const alphabet& alphabet, lenient_path path);
 
 // A result on one line: the text, and after a '|' the fault's message as
 // describe() tells it in the alphabet's words.

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "lenient_paths.hpp"
+#include "lenient_window.hpp"
 #include "output_check.hpp"
 #include "radiospell/unspell.hpp"
 #include "typed_words.hpp"
@@ -30,6 +32,7 @@ enum class byte_kind : unsigned char {
 // two words) as a hyphen. The byte-order mark is a blank only at the start.
 struct sequence {
   std::string_view bytes;
+  // cppcheck-suppress unusedStructMember
   byte_kind kind;
   bool only_at_start;
 };
@@ -194,7 +197,9 @@ class lenient_decoder {
   // separator before it, and only those wait. The kinds are tested in the
   // order of how often they come: a switch over them ran slower. Inlined,
   // with what it calls, into the block's function, where the decoder is a
-  // local whose members can stay in registers.
+  // local whose members can stay in registers. Right after a word that
+  // stood for its character the fast path takes over, as far as it goes.
+  template <lenient_path path>
   [[gnu::always_inline]] void decode(const char* at, const char* end) {
     if (at == end) {
       // An empty block, whose pointer may be null: nothing to go on with.
@@ -211,6 +216,9 @@ class lenient_decoder {
       const byte_kind kind = kinds_[static_cast<unsigned char>(*at)];
       if (kind == byte_kind::letter) {
         at = take_word(at, end);
+        if constexpr (path == lenient_path::fast) {
+          at = take_window(at, end);
+        }
         continue;
       }
       if (kind == byte_kind::lead) {
@@ -250,10 +258,11 @@ class lenient_decoder {
   }
 
   // Decodes a block and returns the output's length.
+  template <lenient_path path>
   static std::size_t decode_block(lenient_state& state,
                                   std::span<const char> in, char* out) {
     lenient_decoder d{state, out, in.data()};
-    d.decode(in.data(), in.data() + in.size());
+    d.decode<path>(in.data(), in.data() + in.size());
     return static_cast<std::size_t>(d.save(in.size()) - out);
   }
 
@@ -281,6 +290,42 @@ class lenient_decoder {
  private:
   std::uint64_t offset_of(const char* at) const {
     return offset_ + static_cast<std::uint64_t>(at - begin_);
+  }
+
+  // Where nothing is held or waits, the fast path goes on from `at` as
+  // far as it takes the input. It is not tried where a byte of 0x80 or
+  // more comes soon, as in binary data; where it takes nothing, the next
+  // words are left to the word machine before it is tried again, twice
+  // as many each time in a row.
+  [[gnu::always_inline]] const char* take_window(const char* at,
+                                                 const char* end) {
+    if (static_cast<std::size_t>(end - at) < window_reach ||
+        after_ != after::word || waiting_ != waiting::none || phrase_ != 0 ||
+        blank_count_ != 0 || separator_length_ != 0) {
+      return at;
+    }
+    if (words_before_window_ != 0) {
+      --words_before_window_;
+      return at;
+    }
+    if (high_bytes_soon(at)) {
+      return at;
+    }
+    const window_taken t = lenient_window<alphabet_index>::take(
+        {at, out_, 0, nullptr}, end, typed_windows_);
+    if (t.at == at) {
+      words_before_window_ = words_after_empty_windows_;
+      words_after_empty_windows_ =
+          std::min(2 * words_after_empty_windows_, most_words_between_windows);
+    } else {
+      words_after_empty_windows_ = fewest_words_between_windows;
+    }
+    out_ = t.out;
+    if (t.line_start != nullptr) {
+      line_ += t.line_ends;
+      line_start_ = offset_of(t.line_start);
+    }
+    return t.at;
   }
 
   void put(std::string_view bytes) {
@@ -692,7 +737,8 @@ class lenient_decoder {
   // A run of letters; returns where the rest of the block starts, or its
   // end after a fault or where the block ends inside the run, which is
   // then held.
-  const char* take_word(const char* at, const char* end) {
+  [[gnu::always_inline]] const char* take_word(const char* at,
+                                               const char* end) {
     bool cut = false;
     const char* word_end = word_end_of(at, end, cut);
     const auto length = static_cast<std::size_t>(word_end - at);
@@ -1098,6 +1144,9 @@ class lenient_decoder {
   static constexpr std::array<std::uint64_t, 32> two_byte_letters =
       make_two_byte_letters(words);
 
+  static constexpr unsigned fewest_words_between_windows = 1;
+  static constexpr unsigned most_words_between_windows = 256;
+
   lenient_state& state_;
   char* out_;
   const char* begin_;
@@ -1109,6 +1158,9 @@ class lenient_decoder {
   after after_;
   waiting waiting_;
   std::uint16_t phrase_;
+  unsigned words_before_window_ = 0;
+  unsigned words_after_empty_windows_ = fewest_words_between_windows;
+  unsigned typed_windows_ = 0;
 };
 
 lenient_state::lenient_state(const alphabet& alphabet) {
@@ -1126,7 +1178,7 @@ namespace {
 
 // Decodes a block, or without one ends the stream, with the tables of the
 // state's alphabet.
-template <std::size_t... index>
+template <lenient_path path, std::size_t... index>
 std::size_t decode_in(lenient_state& state, const std::span<const char>* in,
                       char* out, std::index_sequence<index...> /*alphabets*/) {
   std::size_t length = 0;
@@ -1134,7 +1186,8 @@ std::size_t decode_in(lenient_state& state, const std::span<const char>* in,
       ((&state.alphabet_used() == alphabets::all[index] &&
         (length = in == nullptr
                       ? lenient_decoder<index>::finish_stream(state, out)
-                      : lenient_decoder<index>::decode_block(state, *in, out),
+                      : lenient_decoder<index>::template decode_block<path>(
+                            state, *in, out),
          true)) ||
        ...));
   return length;
@@ -1152,7 +1205,22 @@ std::size_t unspell_lenient_block(std::span<const char> in, std::span<char> out,
   if (state.fault) {
     return 0;
   }
-  return decode_in(state, &in, out.data(), every_alphabet);
+  return decode_in<lenient_path::fast>(state, &in, out.data(), every_alphabet);
+}
+
+std::size_t unspell_lenient_block_by(std::span<const char> in,
+                                     std::span<char> out, lenient_state& state,
+                                     lenient_path path) {
+  check_output("unspell_lenient_block_by", out.size(),
+               lenient_capacity(in.size()));
+  if (state.fault) {
+    return 0;
+  }
+  return path == lenient_path::fast
+             ? decode_in<lenient_path::fast>(state, &in, out.data(),
+                                             every_alphabet)
+             : decode_in<lenient_path::word_machine>(state, &in, out.data(),
+                                                     every_alphabet);
 }
 
 std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
@@ -1160,7 +1228,8 @@ std::size_t unspell_lenient_finish(lenient_state& state, std::span<char> out) {
   if (state.fault) {
     return 0;
   }
-  return decode_in(state, nullptr, out.data(), every_alphabet);
+  return decode_in<lenient_path::fast>(state, nullptr, out.data(),
+                                       every_alphabet);
 }
 
 }  // namespace radiospell

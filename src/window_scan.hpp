@@ -12,7 +12,10 @@
 #include "radiospell/code_words.hpp"
 #include "spelled_rows.hpp"
 
-#if defined(__SSE2__)
+// RADIOSPELL_PORTABLE (a CMake option) builds the portable loops on a
+// machine with SSE2 too, so that they are tested where the tests run fast.
+#if defined(__SSE2__) && !defined(RADIOSPELL_PORTABLE)
+#define RADIOSPELL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -32,16 +35,16 @@ inline constexpr std::size_t window_reach = window + 16;
 // Bit k set where window_start[k] is a letter.
 inline std::uint64_t letters_in(const char* window_start) {
   std::uint64_t letters = 0;
-#if defined(__SSE2__)
+#if defined(RADIOSPELL_SSE2)
   // (byte | 0x20) - 'a' below 26, as a signed comparison after moving the
   // range down to start at -128.
-  const __m128i fold = _mm_set1_epi8(0x20);
+  const __m128i lower = _mm_set1_epi8(0x20);
   const __m128i move = _mm_set1_epi8(static_cast<char>(0x80 - 0x61));
   const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
   for (std::size_t k = 0; k < window; k += 16) {
     const __m128i bytes =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
-    const __m128i moved = _mm_add_epi8(_mm_or_si128(bytes, fold), move);
+    const __m128i moved = _mm_add_epi8(_mm_or_si128(bytes, lower), move);
     const auto bits = static_cast<std::uint32_t>(
         _mm_movemask_epi8(_mm_cmpgt_epi8(limit, moved)));
     letters |= std::uint64_t{bits} << k;
@@ -70,7 +73,7 @@ inline char* copy_run(const char* from, std::size_t n, char* out) {
 // Whether the bytes at `at` begin with the word of row `r`: one 16-byte
 // comparison where SSE2 is at hand. Needs 16 bytes readable at `at`.
 inline bool word_at(const char* at, const row& r) {
-#if defined(__SSE2__)
+#if defined(RADIOSPELL_SSE2)
   const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   const __m128i wanted = _mm_load_si128(reinterpret_cast<const __m128i*>(&r));
   const auto same =
@@ -87,7 +90,7 @@ inline bool word_at(const char* at, const row& r) {
 inline std::uint64_t bytes_in(const char* window_start, char byte,
                               char fold = 0) {
   std::uint64_t found = 0;
-#if defined(__SSE2__)
+#if defined(RADIOSPELL_SSE2)
   const __m128i wanted = _mm_set1_epi8(byte);
   const __m128i folded = _mm_set1_epi8(fold);
   for (std::size_t k = 0; k < window; k += 16) {
@@ -132,7 +135,7 @@ class row_checker {
   // Needs 16 bytes readable at `at`, which holds `c`.
   void check(const char* at, char c) {
     const auto byte = static_cast<unsigned char>(c);
-#if defined(__SSE2__)
+#if defined(RADIOSPELL_SSE2)
     const __m128i found = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i wanted =
         _mm_load_si128(reinterpret_cast<const __m128i*>(&rows[byte]));
@@ -155,7 +158,7 @@ class row_checker {
   }
 
   [[nodiscard]] bool all_matched() const {
-#if defined(__SSE2__)
+#if defined(RADIOSPELL_SSE2)
     return _mm_movemask_epi8(_mm_cmpeq_epi8(differ_, _mm_setzero_si128())) ==
            0xFFFF;
 #else
@@ -164,7 +167,7 @@ class row_checker {
   }
 
  private:
-#if defined(__SSE2__)
+#if defined(RADIOSPELL_SSE2)
   __m128i differ_ = _mm_setzero_si128();
 #else
   std::uint64_t differ_ = 0;

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+//
+// Decodes the fuzzer's bytes leniently by the fast path and by the word
+// machine alone, whole and cut into pieces at boundaries drawn from the
+// same bytes, and checks that both give the same text and fault. The
+// bytes are decoded as they are, and also read as a list of words: each
+// byte below 0xA0 one of the alphabet's words, in one of three cases,
+// each byte from 0xA0 on what people put between words, so that random
+// bytes make long runs of words that the fast path takes.
+//
+// Input: byte 0 picks the alphabet; byte 1 how many cuts to make; the
+// next bytes, two per cut, give the cut points; the rest is the text.
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "block_harness.hpp"
+#include "fuzz_input.hpp"
+#include "lenient_paths.hpp"
+#include "radiospell/unspell.hpp"
+#include "typed_words.hpp"
+
+namespace {
+
+using namespace radiospell;
+
+void check_both_paths(std::string_view text, const alphabet& a,
+                      const std::vector<std::size_t>& per_mille) {
+  const harness::cut_points whole{0, text.size()};
+  const harness::cut_points cut =
+      harness::per_mille_cuts(text.size(), per_mille);
+  const unspelled expected =
+      harness::lenient_in_blocks_by(text, whole, a, lenient_path::word_machine);
+  for (const harness::cut_points* cuts : {&whole, &cut}) {
+    check(harness::same_result(
+        harness::lenient_in_blocks_by(text, *cuts, a, lenient_path::fast),
+        expected, harness::quote::same));
+  }
+}
+
+std::string as_words(std::string_view bytes, const word_list& t) {
+  static constexpr std::string_view gaps[] = {
+      " ",   " ",  " ",  ", ",  " - ",  "\n", "  ", ",",        ".",
+      " . ", "\t", "--", ", ,", "\r\n", "1",  "-",  "\xC2\xA0", "\xE9", "\xC3\xA4"};
+  std::string text;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0xA0) {
+      text += gaps[(b - 0xA0) % std::size(gaps)];
+      continue;
+    }
+    std::string word(t.words[b % t.word_count].spelling);
+    const std::size_t form = b / t.word_count % 3;
+    for (char& l : word) {
+      l = form == 0 ? l
+          : form == 1
+              ? fold(l)
+              : (is_ascii_letter(static_cast<unsigned char>(l)) ? static_cast<char>(l & ~0x20) : l);
+    }
+    text += word;
+    text += ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string_view pick = take(input, 1);
+  const alphabet& a =
+      *alphabets::all[pick.empty() ? 0
+                                   : static_cast<unsigned char>(pick[0]) %
+                                         std::size(alphabets::all)];
+  const std::vector<std::size_t> per_mille = take_per_mille_cuts(input);
+  check_both_paths(input, a, per_mille);
+  check_both_paths(as_words(input, word_tables_of(a)), a, per_mille);
+  return 0;
+}

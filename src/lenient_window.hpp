@@ -1,0 +1,250 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#ifndef RADIOSPELL_LENIENT_WINDOW_HPP
+#define RADIOSPELL_LENIENT_WINDOW_HPP
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "spelled_window.hpp"
+#include "window_masks.hpp"
+#include "window_scan.hpp"
+#include "window_words.hpp"
+
+// The lenient decoder's fast path for typed and spoken text. It starts
+// right after a word that stood for its character, with nothing held or
+// waiting, and takes 64 bytes a window: the masks of the kinds of byte
+// say where the words are and what becomes of the bytes between them,
+// and each word is found with one lookup. It ends right after such a word
+// again, before the first thing it does not take (a word it does not
+// know, a byte of 0x80 or more, a gap or a word a window cannot hold), so
+// that the word machine goes on from a state that it knows, and finds
+// every fault itself.
+namespace radiospell {
+
+// Where the fast path stopped, and the line ends it passed.
+struct window_taken {
+  const char* at;  // right after the last word it decoded
+  char* out;
+  std::uint64_t line_ends;
+  const char* line_start;  // after the last of them, or nullptr
+};
+
+// The bytes between two words, from bit `from` to bit `to`, as the word
+// machine leaves them: a comma or a hyphen alone among blanks is
+// dropped, and so are the blanks after the first word and before the
+// second; what lies between is kept. In a gap shorter than a window the
+// blanks are too few to be kept as a long run.
+inline char* put_gap(const char* window_start, const byte_masks& m,
+                     unsigned from, unsigned to, char* out) {
+  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
+  if ((kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0) {
+    return out;
+  }
+  const auto first = static_cast<unsigned>(std::countr_zero(kept));
+  const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
+  return copy_run(window_start + first, last + 1 - first, out);
+}
+
+// Whether the bytes after a case word, up to its letter's word, go with
+// it: blanks, and at most one comma or hyphen among them.
+inline bool case_gap(const byte_masks& m, unsigned from, unsigned to) {
+  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
+  return (kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0;
+}
+
+// Where a window's words start and where they end (their last byte), one
+// bit each, in the same order, the word that the window's end may cut
+// left out.
+struct word_bounds {
+  std::uint64_t starts;
+  std::uint64_t lasts;
+};
+
+// A hyphen after the lone letter of X-ray belongs to its word, as do the
+// letters after it: that word and the run after the hyphen are one.
+inline void join_hyphen_words(const char* window_start, const byte_masks& m,
+                              char hyphen_letter, word_bounds& b) {
+  const std::uint64_t hyphens = m.separators & ~m.commas;
+  for (std::uint64_t lone = b.starts & b.lasts & (hyphens >> 1); lone != 0;
+       lone &= lone - 1) {
+    const auto at = static_cast<unsigned>(std::countr_zero(lone));
+    if (fold(window_start[at]) != hyphen_letter) {
+      continue;
+    }
+    b.lasts &= ~(std::uint64_t{1} << at);
+    if (at + 2 >= window) {
+      b.starts &= ~(std::uint64_t{1} << at);  // it may go on past the window
+    } else if (((m.letters >> (at + 2)) & 1) != 0) {
+      b.starts &= ~(std::uint64_t{1} << (at + 2));
+    } else {
+      b.lasts |= std::uint64_t{1} << (at + 1);  // the hyphen ends it
+    }
+  }
+}
+
+inline word_bounds word_bounds_of(const char* window_start, const byte_masks& m,
+                                  char hyphen_letter) {
+  word_bounds b{m.letters & ~(m.letters << 1), m.letters & ~(m.letters >> 1)};
+  if (hyphen_letter != 0) {
+    join_hyphen_words(window_start, m, hyphen_letter, b);
+  }
+  if ((m.letters >> (window - 1)) != 0 && b.starts != 0) {
+    // The last run may go on past the window: the next window sees it.
+    b.starts &= ~(std::uint64_t{1} << (63 - std::countl_zero(b.starts)));
+    b.lasts &= ~(std::uint64_t{1} << (window - 1));
+  }
+  return b;
+}
+
+// A word of a window: where it starts and ends, and what it is (nullptr
+// for no word the fast path takes).
+struct found_word {
+  unsigned start;
+  unsigned end;
+  const window_word* word;
+};
+
+template <std::size_t alphabet_index>
+class lenient_window {
+ public:
+  // Decodes from t.at, right after a word that stood for its character,
+  // into t.out, for as long as the fast path takes the input.
+  // `typed_windows` counts down the windows still to be taken word by
+  // word after one that failed the check of radiospell's output.
+  [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
+                                             unsigned& typed_windows) {
+    while (static_cast<std::size_t>(end - t.at) >= window_reach) {
+      byte_masks m = words_and_spaces_in(t.at);
+      if (m.letters == 0) {
+        m = masks_of(t.at);
+        if constexpr (wide) {
+          m.high = run_before(m);
+        }
+      }
+      window_result r{0, t.out, false};
+      if constexpr (reads_code_words<alphabet_index>()) {
+        // Radiospell's output is checked in a window at once; other text
+        // fails that check, and the next windows go word by word.
+        if (typed_windows == 0) {
+          r = take_spelled(t.at, m, t.out);
+          typed_windows = r.taken == 0 ? typed_windows_after_failure : 0;
+        } else {
+          --typed_windows;
+        }
+      }
+      if (r.taken == 0) {
+        r = take_window(t.at, m, t.out);
+      }
+      count_line_ends(t, m.line_ends & bits_between(0, r.taken));
+      t.at += r.taken;
+      t.out = r.out;
+      if (r.stop) {
+        break;
+      }
+    }
+    return t;
+  }
+
+ private:
+  using words = window_words<alphabet_index>;
+  static constexpr unsigned typed_windows_after_failure = 16;
+  static constexpr char hyphen_letter = words::list.hyphen_letter;
+  // Whether a byte of 0x80 or more may be a letter's, and go on with the
+  // ASCII letters before it as one word.
+  static constexpr bool wide = alphabet_words<alphabet_index>.letter_count != 0;
+
+  // Where a window's first byte of 0x80 or more is, as a mask's one bit,
+  // moved back to the start of a run of ASCII letters right before it,
+  // which may be one word with it: the words taken end before.
+  static std::uint64_t run_before(const byte_masks& m) {
+    if (m.high == 0) {
+      return 0;
+    }
+    const auto high = static_cast<unsigned>(std::countr_zero(m.high));
+    const std::uint64_t others = ~m.letters & bits_between(0, high);
+    return std::uint64_t{1}
+           << (others == 0 ? 0 : 64 - std::countl_zero(others));
+  }
+
+  static void count_line_ends(window_taken& t, std::uint64_t line_ends) {
+    if (line_ends != 0) {
+      // A line end or two a window: counted a bit at a time, as x86-64's
+      // baseline has no popcount instruction.
+      for (std::uint64_t k = line_ends; k != 0; k &= k - 1) {
+        ++t.line_ends;
+      }
+      t.line_start =
+          t.at + (window - static_cast<unsigned>(std::countl_zero(line_ends)));
+    }
+  }
+
+  // The first word of `b`, which must hold one, and what it is.
+  static found_word first_word(const char* window_start, const word_bounds& b) {
+    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
+    const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
+    const unsigned length = end - start;
+    return {start, end,
+            length > sizeof(window_key)
+                ? nullptr
+                : words::find(key_at(window_start + start, length))};
+  }
+
+  static void drop_first(word_bounds& b) {
+    b.starts &= b.starts - 1;
+    b.lasts &= b.lasts - 1;
+  }
+
+  // One window, from its first byte, which follows a word taken: each
+  // word and the gap before it, up to the window's last whole word, or
+  // to the first thing that the fast path does not take: a word it does
+  // not know, a byte of 0x80 or more before a word, a case word without
+  // its letter's word.
+  static window_result take_window(const char* window_start, const byte_masks m,
+                                   char* out) {
+    word_bounds b = word_bounds_of(window_start, m, hyphen_letter);
+    // Words from the first high byte on are not taken.
+    const auto high = static_cast<unsigned>(std::countr_zero(m.high));
+    unsigned gap = 0;  // where the gap after the last word taken starts
+    while (b.starts != 0) {
+      const found_word w = first_word(window_start, b);
+      if (w.word == nullptr || w.start >= high) {
+        return {gap, out, true};
+      }
+      drop_first(b);
+      if (w.word->role == window_role::plain) {
+        out = put_gap(window_start, m, gap, w.start, out);
+        *out++ = static_cast<char>(w.word->value |
+                                   (window_start[w.start] & w.word->case_bit));
+        gap = w.end;
+        continue;
+      }
+      if (b.starts == 0) {
+        break;  // the letter's word may be in the next window
+      }
+      const found_word letter = first_word(window_start, b);
+      if (!takes_case(m, w, letter) || letter.start >= high) {
+        return {gap, out, true};
+      }
+      drop_first(b);
+      out = put_gap(window_start, m, gap, w.start, out);
+      *out++ = static_cast<char>(
+          letter.word->value | (w.word->role == window_role::small ? 0x20 : 0));
+      gap = letter.end;
+    }
+    return {gap, out, gap == 0};
+  }
+
+  // Whether a case word and the word after it make a letter.
+  static bool takes_case(const byte_masks& m, const found_word& case_word,
+                         const found_word& letter) {
+    return letter.word != nullptr && letter.word->case_bit != 0 &&
+           case_gap(m, case_word.end, letter.start);
+  }
+};
+
+}  // namespace radiospell
+
+#endif

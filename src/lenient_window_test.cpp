@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "block_harness.hpp"
+#include "lenient_paths.hpp"
+#include "radiospell/spell.hpp"
+#include "radiospell/spoken.hpp"
+#include "radiospell/unspell.hpp"
+#include "typed_words.hpp"
+
+// The lenient decoder's fast path against the word machine alone: the
+// same text and the same fault, byte for byte, whole and in blocks.
+namespace radiospell {
+namespace {
+
+using harness::lenient_in_blocks_by;
+using harness::result_of;
+
+// A text decoded by both paths, whole and in blocks cut at random; fails
+// where they differ, and returns the word machine's result.
+unspelled both_paths(std::string_view text, const alphabet& a,
+                     std::mt19937& random) {
+  const harness::cut_points whole{0, text.size()};
+  unspelled reference =
+      lenient_in_blocks_by(text, whole, a, lenient_path::word_machine);
+  const std::string expected = result_of(reference);
+  EXPECT_EQ(result_of(lenient_in_blocks_by(text, whole, a, lenient_path::fast)),
+            expected)
+      << a.id << ": " << text;
+  const harness::cut_points cuts =
+      harness::random_cuts(text.size(), 1 + random() % 300, random);
+  EXPECT_EQ(result_of(lenient_in_blocks_by(text, cuts, a, lenient_path::fast)),
+            expected)
+      << a.id << ", in blocks: " << text;
+  return reference;
+}
+
+// What stands between two words, what it decodes to, and the run of
+// letters that is a fault, if any; each is tried at every place in a
+// window, after a word alone and after many.
+struct between_words {
+  std::string typed;
+  std::string decoded;
+  std::string fault_found;
+};
+
+const between_words cases[] = {
+    // The gap rules: blanks that touch a word, and a comma or a hyphen
+    // alone among blanks, go; the rest stays.
+    {" ", "", ""},
+    {"\t  ,  \t", "", ""},
+    {" - ", "", ""},
+    {",", "", ""},
+    {", ,", ", ,", ""},
+    {"--", "--", ""},
+    {" ,. ", ",.", ""},
+    {" . ", ".", ""},
+    {" 1 2 ", "1 2", ""},
+    {"\n", "\n", ""},
+    {" \r\n\t ", "\r\n", ""},
+    {" , \n , ", ", \n ,", ""},
+    // More blanks than wait for a word stay, and the tail's space with
+    // them.
+    {"                                   "
+     "                                   ."
+     "                                   "
+     "                                   ",
+     ".                                   "
+     "                                    ",
+     ""},
+    {" \xE9 ", "\xE9", ""},
+    {" \xC2\xA0 ", "", ""},
+    // Words the fast path takes, in any case, and X-ray's hyphen.
+    {" x-ray ", "x", ""},
+    {" X-RAY, Xray ", "XX", ""},
+    {" NINER one ", "91", ""},
+    {" dot Dash ", ".-", ""},
+    // Case words, and what may stand between them and the letter's word.
+    {" capital alpha ", "A", ""},
+    {" small, ALPHA ", "a", ""},
+    {" CAP - x-ray ", "X", ""},
+    {" upper case alpha ", "A", ""},
+    {" capital , , alpha ", "", "capital"},
+    {" capital 1 alpha ", "", "capital"},
+    {" capital two ", "", "capital"},
+    {" small\nalpha ", "", "small"},
+    // Words the word machine takes: names of two, hex after its word.
+    {" question mark ", "?", ""},
+    {" at sign at ", "@@", ""},
+    {" unicode E9 byte ff ", "\xC3\xA9\xFF", ""},
+    // Faults after what the fast path took.
+    {" alphax ", "", "alphax"},
+    {"\n\n alfa-brav ", "\n\na-", "brav"},
+    {" abcdefghijklmnopq ", "", "abcdefghijkl"},
+    {" x-", "", "x-"},
+    {" x-r ", "", "x-r"},
+};
+
+TEST(lenient_window, agrees_with_the_word_machine_at_every_window_offset) {
+  std::mt19937 random(29);
+  std::string tail;
+  std::string tail_decoded;
+  for (int i = 0; i < 16; ++i) {
+    tail += " bravo";
+    tail_decoded += 'b';
+  }
+  for (const between_words& c : cases) {
+    for (const std::string lead : {"Kilo",
+                                   "alpha alpha alpha alpha alpha "
+                                   "alpha alpha alpha alpha alpha "
+                                   "alpha alpha Kilo"}) {
+      std::string decoded(lead.size() > 4 ? 12 : 0, 'a');
+      decoded.append("K").append(c.decoded);
+      for (std::size_t pad = 0; pad <= 70; ++pad) {
+        std::string typed = lead;
+        typed.append(pad, ' ').append(c.typed).append(tail);
+        const unspelled u = both_paths(typed, alphabets::icao, random);
+        if (c.fault_found.empty()) {
+          EXPECT_EQ(u.text, decoded + tail_decoded) << typed;
+          EXPECT_FALSE(u.fault) << typed;
+        } else {
+          EXPECT_EQ(u.text, decoded) << typed;
+          ASSERT_TRUE(u.fault) << typed;
+          EXPECT_EQ(std::string(u.fault->found, u.fault->found_length),
+                    c.fault_found)
+              << typed;
+        }
+      }
+    }
+  }
+}
+
+// A word of the alphabet's as people type it: as written, in lower or
+// upper case, or with one letter changed (most often no word then).
+std::string typed_word(std::string_view spelling, std::mt19937& random) {
+  std::string word(spelling);
+  switch (random() % 8) {
+    case 0:
+      for (char& c : word) {
+        c = fold(c);
+      }
+      break;
+    case 1:
+      for (char& c : word) {
+        c = is_ascii_letter(static_cast<unsigned char>(c))
+                ? static_cast<char>(c & ~0x20)
+                : c;
+      }
+      break;
+    case 2:
+      word[random() % word.size()] = "qzQZ-"[random() % 5];
+      break;
+    default:
+      break;
+  }
+  return word;
+}
+
+// Typed text of the alphabet's words and what people put between them,
+// now and then a byte of any value.
+std::string random_typed(const word_list& t, std::mt19937& random) {
+  // Letters beyond ASCII (ä, Ж) right after a word may go on with it.
+  static const std::string_view gaps[] = {
+      " ",  " ",   " ",  ", ", ", ",  " - ",        "\n",
+      "  ", ",",   ".",  " . ", "\t",  "--",         ", ,",
+      "\r\n", " 1 ", "-",  "\xC3\xA4", "\xD0\x96 ", std::string_view()};
+  std::string text;
+  const std::size_t words = 20 + random() % 120;
+  for (std::size_t i = 0; i < words; ++i) {
+    text +=
+        typed_word(t.words[random() % t.word_count].spelling, random);
+    const std::string_view gap = gaps[random() % std::size(gaps)];
+    text += gap.empty() ? std::string(1, static_cast<char>(random())) : gap;
+  }
+  return text;
+}
+
+// Any bytes, most of them printable ASCII.
+std::string random_bytes(std::mt19937& random) {
+  std::string text(random() % 200, ' ');
+  for (char& c : text) {
+    c = static_cast<char>(random() % 4 == 0 ? random() % 256
+                                            : 0x20 + random() % 95);
+  }
+  return text;
+}
+
+// A byte here and there changed, dropped or doubled.
+void damage(std::string& text, std::mt19937& random) {
+  const std::size_t changes = random() % 4;
+  for (std::size_t i = 0; i < changes && !text.empty(); ++i) {
+    const std::size_t at = random() % text.size();
+    switch (random() % 3) {
+      case 0:
+        text[at] = static_cast<char>(random());
+        break;
+      case 1:
+        text.erase(at, 1);
+        break;
+      default:
+        text.insert(at, 1, text[at]);
+        break;
+    }
+  }
+}
+
+TEST(lenient_window, agrees_with_the_word_machine_in_every_alphabet) {
+  std::mt19937 random(31);
+  for (const alphabet* a : alphabets::all) {
+    const word_list& t = word_tables_of(*a);
+    for (int round = 0; round < 300; ++round) {
+      std::string text;
+      switch (round % 3) {
+        case 0:
+          text = random_typed(t, random);
+          break;
+        case 1:
+          text = spoken_line(random_bytes(random), *a);
+          break;
+        default:
+          text = spell(random_bytes(random));
+          break;
+      }
+      if (round % 2 == 1) {
+        damage(text, random);
+      }
+      both_paths(text, *a, random);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace radiospell

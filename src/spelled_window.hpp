@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#ifndef RADIOSPELL_SPELLED_WINDOW_HPP
+#define RADIOSPELL_SPELLED_WINDOW_HPP
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "spelled_rows.hpp"
+#include "window_masks.hpp"
+#include "window_scan.hpp"
+#include "window_words.hpp"
+
+// The lenient decoder's fast path for radiospell's own output: the words
+// of a window are checked against their code words' rows at once, as the
+// exact decoder checks them, the gap rules are worked out on the masks,
+// and the bytes kept are gathered as the exact decoder gathers them, with
+// no branch per word.
+namespace radiospell {
+
+// What one window gave: how many of its bytes it took, and whether the
+// fast path stops there or goes on with the next window from that byte.
+struct window_result {
+  // cppcheck-suppress unusedStructMember
+  unsigned taken;
+  // cppcheck-suppress unusedStructMember
+  char* out;
+  // cppcheck-suppress unusedStructMember
+  bool stop;
+};
+
+// Whether an alphabet's words take every code word of radiospell's
+// output, its first letter in either case, for that letter: only then
+// does a word that checks out against its row stand for its letter.
+template <std::size_t alphabet_index>
+constexpr bool reads_code_words() {
+  using words = window_words<alphabet_index>;
+  for (std::size_t i = 0; i < 26; ++i) {
+    const row& r = rows['A' + i];
+    const window_word* w =
+        words::find_constant(window_key_of({r.bytes, r.length - 1U}));
+    if (w == nullptr || w->role != window_role::plain ||
+        w->value != static_cast<char>('A' + i) || w->case_bit != 0x20) {
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr std::uint64_t reverse_bits(std::uint64_t x) {
+  x = ((x >> 1) & 0x5555555555555555U) | ((x & 0x5555555555555555U) << 1);
+  x = ((x >> 2) & 0x3333333333333333U) | ((x & 0x3333333333333333U) << 2);
+  x = ((x >> 4) & 0x0F0F0F0F0F0F0F0FU) | ((x & 0x0F0F0F0F0F0F0F0FU) << 4);
+  return __builtin_bswap64(x);
+}
+
+// The bits of each run of `run` from a bit of `seeds` upward, where each
+// seed is the lowest bit of its run: the carry of adding the seed runs
+// through the run and clears it.
+constexpr std::uint64_t runs_from(std::uint64_t run, std::uint64_t seeds) {
+  return ((run + seeds) ^ run) & run;
+}
+
+// The same downward, from each seed, the highest bit of its run.
+constexpr std::uint64_t runs_down_from(std::uint64_t run, std::uint64_t seeds) {
+  return reverse_bits(runs_from(reverse_bits(run), reverse_bits(seeds)));
+}
+
+// Where a window's words are, as the exact decoder finds them: every byte
+// after a letter belongs to a word, as does the r of x-ray after its
+// hyphen; every other letter begins one.
+struct spelled_words {
+  std::uint64_t starts;
+  std::uint64_t bytes;  // of the words, with their spaces
+};
+
+inline spelled_words spelled_words_in(const char* window_start,
+                                      const byte_masks& m) {
+  const std::uint64_t after_letter = m.letters << 1;
+  const std::uint64_t hyphens = m.separators & ~m.commas;
+  std::uint64_t x_rays = 0;
+  if ((hyphens & after_letter) != 0) {
+    x_rays = (hyphens & (bytes_in(window_start, x_ray_letter, 0x20) << 1)) << 1;
+  }
+  return {m.letters & ~after_letter & ~x_rays,
+          m.letters | after_letter | x_rays};
+}
+
+// The bytes between the words that the gap rules keep, up to the bit
+// `last_start`: the blanks that touch a word and a comma or hyphen alone
+// among them go. The window's first byte follows a word.
+inline std::uint64_t kept_in_gaps(const byte_masks& m, const spelled_words& w,
+                                  unsigned last_start) {
+  const std::uint64_t gaps = ~w.bytes & bits_between(0, last_start);
+  const std::uint64_t blanks = m.blanks & gaps;
+  const std::uint64_t after_word = (w.bytes << 1) | 1U;
+  const std::uint64_t leading = runs_from(blanks, blanks & after_word);
+  const std::uint64_t trailing =
+      runs_down_from(blanks, blanks & (w.starts >> 1));
+  const std::uint64_t lone = m.separators & gaps &
+                             (((leading | w.bytes) << 1) | 1U) &
+                             ((trailing | w.starts) >> 1);
+  return gaps & ~leading & ~trailing & ~lone;
+}
+
+// Takes the window at `window_start`, right after a word's last letter,
+// up to its last whole word before any byte of 0x80 or more, where every
+// word there is a code word as radiospell writes it; else takes nothing
+// and writes nothing.
+inline window_result take_spelled(const char* window_start, const byte_masks& m,
+                                  char* out) {
+  const spelled_words w = spelled_words_in(window_start, m);
+  const std::uint64_t starts =
+      w.starts &
+      bits_between(0, static_cast<unsigned>(std::countr_zero(m.high)));
+  if (starts == 0) {
+    return {0, out, false};
+  }
+  row_checker checker;
+  for (std::uint64_t k = starts; k != 0; k &= k - 1) {
+    const auto at = static_cast<unsigned>(std::countr_zero(k));
+    checker.check(window_start + at, window_start[at]);
+  }
+  if (!checker.all_matched()) {
+    return {0, out, false};
+  }
+  const auto last = static_cast<unsigned>(63 - std::countl_zero(starts));
+  // Where the gaps hold blanks alone, nothing of them is kept.
+  const bool blanks_alone = (~w.bytes & ~m.blanks & bits_between(0, last)) == 0;
+  const std::uint64_t kept =
+      blanks_alone ? starts : starts | kept_in_gaps(m, {starts, w.bytes}, last);
+  std::size_t n = 0;
+  for (std::uint64_t k = kept; k != 0; k &= k - 1) {
+    out[n++] = window_start[std::countr_zero(k)];
+  }
+  return {last + row_of(window_start[last]).length - 1U, out + n, false};
+}
+
+}  // namespace radiospell
+
+#endif
