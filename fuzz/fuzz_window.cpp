@@ -28,6 +28,20 @@ namespace {
 
 using namespace radiospell;
 
+// The same text and the same fault, where it is and as describe() tells
+// it in the alphabet's words.
+bool same_outcome(const unspelled& fast, const unspelled& expected,
+                  const alphabet& a) {
+  if (harness::result_of(fast, a) != harness::result_of(expected, a)) {
+    return false;
+  }
+  return !fast.fault || (fast.fault->offset == expected.fault->offset &&
+                         fast.fault->line == expected.fault->line &&
+                         fast.fault->column == expected.fault->column &&
+                         fast.fault->cut_short == expected.fault->cut_short &&
+                         fast.fault->kind == expected.fault->kind);
+}
+
 void check_both_paths(std::string_view text, const alphabet& a,
                       const std::vector<std::size_t>& per_mille) {
   const harness::cut_points whole{0, text.size()};
@@ -36,16 +50,17 @@ void check_both_paths(std::string_view text, const alphabet& a,
   const unspelled expected =
       harness::lenient_in_blocks_by(text, whole, a, lenient_path::word_machine);
   for (const harness::cut_points* cuts : {&whole, &cut}) {
-    check(harness::same_result(
+    check(same_outcome(
         harness::lenient_in_blocks_by(text, *cuts, a, lenient_path::fast),
-        expected, harness::quote::same));
+        expected, a));
   }
 }
 
 std::string as_words(std::string_view bytes, const word_list& t) {
   static constexpr std::string_view gaps[] = {
-      " ",   " ",  " ",  ", ",  " - ",  "\n", "  ", ",",        ".",
-      " . ", "\t", "--", ", ,", "\r\n", "1",  "-",  "\xC2\xA0", "\xE9", "\xC3\xA4"};
+      " ", " ", " ",        ", ",   " - ",     "\n",  "  ",
+      ",", ".", " . ",      "\t",   "--",      ", ,", "\r\n",
+      "1", "-", "\xC2\xA0", "\xE9", "\xC3\xA4"};
   std::string text;
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
@@ -56,10 +71,11 @@ std::string as_words(std::string_view bytes, const word_list& t) {
     std::string word(t.words[b % t.word_count].spelling);
     const std::size_t form = b / t.word_count % 3;
     for (char& l : word) {
-      l = form == 0 ? l
-          : form == 1
-              ? fold(l)
-              : (is_ascii_letter(static_cast<unsigned char>(l)) ? static_cast<char>(l & ~0x20) : l);
+      l = form == 0   ? l
+          : form == 1 ? fold(l)
+                      : (is_ascii_letter(static_cast<unsigned char>(l))
+                             ? static_cast<char>(l & ~0x20)
+                             : l);
     }
     text += word;
     text += ' ';

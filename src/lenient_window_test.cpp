@@ -169,14 +169,14 @@ std::string typed_word(std::string_view spelling, std::mt19937& random) {
 std::string random_typed(const word_list& t, std::mt19937& random) {
   // Letters beyond ASCII (ä, Ж) right after a word may go on with it.
   static const std::string_view gaps[] = {
-      " ",  " ",   " ",  ", ", ", ",  " - ",        "\n",
-      "  ", ",",   ".",  " . ", "\t",  "--",         ", ,",
-      "\r\n", " 1 ", "-",  "\xC3\xA4", "\xD0\x96 ", std::string_view()};
+      " ",   " ",  " ",        ", ",        ", ",
+      " - ", "\n", "  ",       ",",         ".",
+      " . ", "\t", "--",       ", ,",       "\r\n",
+      " 1 ", "-",  "\xC3\xA4", "\xD0\x96 ", std::string_view()};
   std::string text;
   const std::size_t words = 20 + random() % 120;
   for (std::size_t i = 0; i < words; ++i) {
-    text +=
-        typed_word(t.words[random() % t.word_count].spelling, random);
+    text += typed_word(t.words[random() % t.word_count].spelling, random);
     const std::string_view gap = gaps[random() % std::size(gaps)];
     text += gap.empty() ? std::string(1, static_cast<char>(random())) : gap;
   }

@@ -133,8 +133,7 @@ constexpr window_word window_word_of(std::string_view lower,
   const window_role role = w.role == word_role::capital ? window_role::capital
                            : w.role == word_role::small ? window_role::small
                                                         : window_role::plain;
-  return {window_key_of(lower),
-          role == window_role::plain ? w.value[0] : '\0',
+  return {window_key_of(lower), role == window_role::plain ? w.value[0] : '\0',
           static_cast<unsigned char>(w.role == word_role::letter ? 0x20 : 0),
           role};
 }
@@ -148,8 +147,8 @@ constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   for (std::size_t i = 0; i < t.spelling_count; ++i) {
     if (taken_alone(t.spellings[i], t)) {
       // Past max_window_words, no constant expression.
-      list.words[++list.count] =
-          window_word_of(t.text_of(t.spellings[i]), t.words[t.spellings[i].word]);
+      list.words[++list.count] = window_word_of(t.text_of(t.spellings[i]),
+                                                t.words[t.spellings[i].word]);
     }
   }
   return list;
