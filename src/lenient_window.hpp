@@ -19,7 +19,8 @@
 // say where the words are and what becomes of the bytes between them,
 // and each word is found with one lookup. It ends right after such a word
 // again, before the first thing it does not take (a word it does not
-// know, a byte of 0x80 or more, a gap or a word a window cannot hold), so
+// know, a byte of 0x80 or more that may begin a letter, a blank or a
+// dash, a gap or a word a window cannot hold), so
 // that the word machine goes on from a state that it knows, and finds
 // every fault itself.
 namespace radiospell {
@@ -99,6 +100,20 @@ inline word_bounds word_bounds_of(const char* window_start, const byte_masks& m,
   return b;
 }
 
+// The first bytes of the sequences of more than one byte that the word
+// machine reads as blanks or dashes (no-break space, en dash, byte-order
+// mark, ...). Where no letter is beyond ASCII, every other byte of 0x80
+// or more is an other byte, as a full stop is, and the fast path takes it.
+inline constexpr unsigned char sequence_leads[] = {0xC2, 0xE2, 0xEF};
+
+inline std::uint64_t sequence_leads_in(const char* window_start) {
+  std::uint64_t leads = 0;
+  for (const unsigned char lead : sequence_leads) {
+    leads |= bytes_in(window_start, static_cast<char>(lead));
+  }
+  return leads;
+}
+
 // A word of a window: where it starts and ends, and what it is (nullptr
 // for no word the fast path takes).
 struct found_word {
@@ -122,6 +137,8 @@ class lenient_window {
         m = masks_of(t.at);
         if constexpr (wide) {
           m.high = run_before(m);
+        } else if (m.high != 0) {
+          m.high = sequence_leads_in(t.at);
         }
       }
       window_result r{0, t.out, false};

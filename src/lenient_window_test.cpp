@@ -76,8 +76,15 @@ const between_words cases[] = {
      ".                                   "
      "                                    ",
      ""},
+    // Bytes of 0x80 or more: other bytes, or blanks and dashes of more
+    // than one byte, or the first byte of one alone.
     {" \xE9 ", "\xE9", ""},
+    {" \xE9\x80 \xFF\t", "\xE9\x80 \xFF", ""},
     {" \xC2\xA0 ", "", ""},
+    {" \xE2\x80\x93 ", "", ""},
+    {" \xE2\x80\x93\xE2\x80\x94 ", "\xE2\x80\x93\xE2\x80\x94", ""},
+    {" \xC2 ", "\xC2", ""},
+    {" \xEF\xBB\xBF ", "\xEF\xBB\xBF", ""},
     // Words the fast path takes, in any case, and X-ray's hyphen.
     {" x-ray ", "x", ""},
     {" X-RAY, Xray ", "XX", ""},

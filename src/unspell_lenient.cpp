@@ -83,6 +83,18 @@ constexpr std::array<byte_kind, 256> make_kinds(const word_list& words) {
   return table;
 }
 
+// Whether the fast path knows every sequence's first byte, which it
+// leaves to the word machine.
+constexpr bool leads_known() {
+  return std::all_of(
+      std::begin(sequences), std::end(sequences), [](const sequence& s) {
+        return std::find(std::begin(sequence_leads), std::end(sequence_leads),
+                         static_cast<unsigned char>(s.bytes[0])) !=
+               std::end(sequence_leads);
+      });
+}
+static_assert(leads_known(), "the fast path stops at every sequence");
+
 // Whether no letter begins as a blank or a dash does: each lead byte is
 // one or the other.
 constexpr bool leads_apart(const std::array<byte_kind, 256>& kinds) {
@@ -293,8 +305,9 @@ class lenient_decoder {
   }
 
   // Where nothing is held or waits, the fast path goes on from `at` as
-  // far as it takes the input. It is not tried where a byte of 0x80 or
-  // more comes soon, as in binary data; where it takes nothing, the next
+  // far as it takes the input. In an alphabet with letters beyond ASCII
+  // it is not tried where a byte of 0x80 or more comes soon, which the
+  // word machine reads better; where it takes nothing, the next
   // words are left to the word machine before it is tried again, twice
   // as many each time in a row.
   [[gnu::always_inline]] const char* take_window(const char* at,
@@ -308,8 +321,10 @@ class lenient_decoder {
       --words_before_window_;
       return at;
     }
-    if (high_bytes_soon(at)) {
-      return at;
+    if constexpr (wide) {
+      if (high_bytes_soon(at)) {
+        return at;
+      }
     }
     const window_taken t = lenient_window<alphabet_index>::take(
         {at, out_, 0, nullptr}, end, typed_windows_);
