@@ -112,9 +112,15 @@ TEST(unspell_lenient_alphabets, reads_phrases) {
       {"de", "Berlin, Umlaut Berlin",
        "B, |line 1, column 9: \"Umlaut\" is not followed by the rest of its "
        "name, as in \"Umlaut Aachen\""},
+      // Two words that begin only longer phrases, the first of which means
+      // something alone: it stands alone, and the second is read again.
+      {"it", "Otranto accento circonflesso otranto-accento-grave", "O^ò"},
+      {"it", "Otranto accento\tcirconflesso, Otranto-accento circonflesso",
+       "O^O^"},
       {"fr", "Eugène accent",
-       "|line 1, column 1: \"Eug\xC3\xA8ne\" is not followed by the rest of "
-       "its name, as in \"Eugène accent aigu\""},
+       "E|line 1, column 9: \"accent\" is not a code word"},
+      {"fr", "Eugène-accent 1",
+       "E-|line 1, column 9: \"accent\" is not a code word"},
       {"de", "runde Klammer zu runde Klammer",
        ")|line 1, column 18: \"runde\" is not followed by the rest of its "
        "name, as in \"runde Klammer auf\""},
@@ -153,6 +159,12 @@ TEST(unspell_lenient_alphabets, reads_icao_words) {
       {"ru", "Alpha Анна capital x-ray", "AАX"},
       {"sv", "Sex Six Sexa", "666"},
       {"de", "capital Umlaut Aachen", "Ä"},
+      // A hyphen joins the words of ICAO's names too, but in ICAO's own
+      // alphabet typed text reads as it always has.
+      {"de", "question-mark upper-case alpha at-sign", "?A@"},
+      {"icao", "at-sign", "@-|line 1, column 4: \"sign\" is not a code word"},
+      {"icao", "upper-case alpha",
+       "|line 1, column 7: \"case\" is not a code word"},
   });
 }
 
