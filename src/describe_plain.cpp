@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,9 @@
 namespace radiospell {
 namespace {
 
-using reference::typed_word;
+using reference::reference_alphabet;
+using reference::typed_phrase;
+using reference::word_kind;
 
 std::string quoted(std::string_view found) {
   std::string q = "\"";
@@ -31,12 +34,23 @@ std::string quoted(std::string_view found) {
   return q + "\"";
 }
 
-char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+// The code points of a word, folded.
+std::u32string folded_code_points(std::string_view word) {
+  const std::string low = reference::folded(word);
+  std::u32string points;
+  for (std::size_t i = 0; i < low.size();) {
+    char32_t c = static_cast<unsigned char>(low[i]);
+    i += std::max<std::size_t>(reference::code_point_at(low.substr(i), c), 1);
+    points += c;
+  }
+  return points;
 }
 
-// The edit distance with neighbours swapped as one edit, case aside.
-std::size_t distance(std::string_view a, std::string_view b) {
+// The edit distance in code points with neighbours swapped as one edit,
+// case aside.
+std::size_t distance(std::string_view word_a, std::string_view word_b) {
+  const std::u32string a = folded_code_points(word_a);
+  const std::u32string b = folded_code_points(word_b);
   std::vector<std::vector<std::size_t>> d(
       a.size() + 1, std::vector<std::size_t>(b.size() + 1));
   for (std::size_t i = 0; i <= a.size(); ++i) {
@@ -45,11 +59,10 @@ std::size_t distance(std::string_view a, std::string_view b) {
         d[i][j] = i + j;
         continue;
       }
-      const std::size_t changed = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+      const std::size_t changed = a[i - 1] == b[j - 1] ? 0 : 1;
       d[i][j] = std::min(
           {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + changed});
-      if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) &&
-          lower(a[i - 2]) == lower(b[j - 1])) {
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
       }
     }
@@ -57,28 +70,85 @@ std::size_t distance(std::string_view a, std::string_view b) {
   return d[a.size()][b.size()];
 }
 
-// The word one edit away that the hint names: where all such words mean
-// the same, the first; a run as long as found can hold may go on, and
-// gets none. A lone letter was meant as its code word.
-std::string_view hint_for(std::string_view found) {
-  if (found.size() > reference::longest_word) {
-    return {};
+// A word that may begin typed text, and what it says alone: a phrase's
+// first word, the phrase where it is one word, else the start of longer
+// ones.
+struct first_word {
+  std::string_view spelling;
+  word_kind kind;
+  std::string_view stands_for;
+};
+
+// The first words of the alphabet's own phrases or of ICAO's, each once,
+// in the order of the phrases.
+std::vector<first_word> first_words(const reference_alphabet& a, bool own) {
+  std::vector<first_word> words;
+  for (const typed_phrase& p : a.phrases) {
+    if (p.own != own) {
+      continue;
+    }
+    const std::string_view spelling =
+        std::string_view(p.spelling).substr(0, p.spelling.find(' '));
+    auto known = std::find_if(
+        words.begin(), words.end(), [spelling](const first_word& w) {
+          return reference::same_word(w.spelling, spelling);
+        });
+    if (known == words.end()) {
+      words.push_back({spelling, word_kind::name_start, {}});
+      known = words.end() - 1;
+    }
+    if (p.words.size() == 1) {
+      known->kind = p.kind;
+      known->stands_for = p.stands_for;
+    }
   }
-  if (found.size() == 1) {
-    return reference::code_word_of(found[0]);
-  }
-  const typed_word* near = nullptr;
-  for (const typed_word& w : reference::typed_words()) {
+  return words;
+}
+
+// The word one edit away that the hint names, among the alphabet's own
+// words or ICAO's: where all such words mean the same, the first; where
+// they differ, none.
+std::optional<std::string_view> near_word(const reference_alphabet& a,
+                                          std::string_view found, bool own) {
+  std::optional<first_word> near;
+  for (const first_word& w : first_words(a, own)) {
     if (distance(found, w.spelling) > 1) {
       continue;
     }
-    if (near == nullptr) {
-      near = &w;
+    if (!near) {
+      near = w;
     } else if (near->kind != w.kind || near->stands_for != w.stands_for) {
-      return {};
+      return std::string_view();
     }
   }
-  return near == nullptr ? std::string_view() : near->spelling;
+  return near ? std::optional(near->spelling) : std::nullopt;
+}
+
+// The letter's word said in the alphabet for a lone letter of either
+// case, or "".
+std::string_view said_for(const reference_alphabet& a, std::string_view found) {
+  for (const plain_letter& l : a.spoken.letters) {
+    if (reference::same_word(found, l.capital)) {
+      return l.capital_word;
+    }
+  }
+  return {};
+}
+
+// The hint for a word found: a lone letter was meant as its letter's
+// word; else the word one edit away, the alphabet's own first; a run as
+// long as found can hold may go on, and gets none.
+std::string_view hint_for(const reference_alphabet& a,
+                          std::string_view found) {
+  if (found.size() > a.longest_word) {
+    return {};
+  }
+  char32_t c = 0;
+  if (reference::code_point_at(found, c) == found.size()) {
+    return said_for(a, found);
+  }
+  const std::optional<std::string_view> own = near_word(a, found, true);
+  return own ? *own : near_word(a, found, false).value_or("");
 }
 
 // The word radiospell writes for `letter`, with its space.
@@ -90,21 +160,24 @@ std::string lenient_pointer(std::string_view found) {
   if (!found.empty() && found.back() == ' ') {
     found.remove_suffix(1);
   }
-  return reference::typed_word_of(found)
+  return reference::is_first_word(reference::icao_reference(), found)
              ? "; text typed by hand decodes with --lenient"
              : "";
 }
 
-const reference::name& name_begun(std::string_view found) {
-  for (const reference::name& n : reference::names) {
-    if (!n.second.empty() && reference::same_word(found, n.first)) {
-      return n;
+// The first phrase of more words that `found` begins: the alphabet's own
+// come first.
+std::string_view phrase_begun(const reference_alphabet& a,
+                              std::string_view found) {
+  for (const typed_phrase& p : a.phrases) {
+    if (p.words.size() > 1 && reference::same_word(found, p.words.front())) {
+      return p.spelling;
     }
   }
-  return reference::names[0];
+  return {};
 }
 
-std::string what(const unspell_fault& fault) {
+std::string what(const unspell_fault& fault, const reference_alphabet& a) {
   const std::string_view found(fault.found,
                                std::min<std::size_t>(fault.found_length, 16));
   switch (fault.kind) {
@@ -119,7 +192,7 @@ std::string what(const unspell_fault& fault) {
       return quoted(found) + " is not a code word; expected \"" +
              expected_word(found[0]) + "\"" + lenient_pointer(found);
     case fault_kind::unknown_word: {
-      const std::string_view hint = hint_for(found);
+      const std::string_view hint = hint_for(a, found);
       return quoted(found) + " is not a code word" +
              (hint.empty() ? ""
                            : "; did you mean \"" + std::string(hint) + "\"?");
@@ -137,21 +210,20 @@ std::string what(const unspell_fault& fault) {
       return quoted(found) + " is not a byte in hex: 1 or 2 digits";
     case fault_kind::case_alone:
       return quoted(found) + " is not followed by a letter's word";
-    case fault_kind::name_cut_short: {
-      const reference::name& n = name_begun(found);
+    case fault_kind::name_cut_short:
       return quoted(found) +
              " is not followed by the rest of its name, as in \"" +
-             std::string(n.first) + " " + std::string(n.second) + "\"";
-    }
+             std::string(phrase_begun(a, found)) + "\"";
   }
   return {};
 }
 
 }  // namespace
 
-std::string describe_plain(const unspell_fault& fault) {
+std::string describe_plain(const unspell_fault& fault,
+                           const reference::reference_alphabet& alphabet) {
   return "line " + std::to_string(fault.line) + ", column " +
-         std::to_string(fault.column) + ": " + what(fault);
+         std::to_string(fault.column) + ": " + what(fault, alphabet);
 }
 
 }  // namespace radiospell

@@ -424,16 +424,19 @@ std::vector<std::string> typed_pieces() {
                                      "\xE2\x80",
                                      "\xEF\xBB\xBF",
                                      "\xE2\x80\x8B"};
-  for (const reference::typed_word& w : reference::typed_words()) {
-    pieces.emplace_back(w.spelling);
+  for (const reference::typed_phrase& p :
+       reference::icao_reference().phrases) {
+    std::string_view spelling = p.spelling;
+    for (std::size_t space = 0; space != std::string_view::npos;) {
+      space = spelling.find(' ');
+      pieces.emplace_back(spelling.substr(0, space));
+      spelling.remove_prefix(space == std::string_view::npos ? 0 : space + 1);
+    }
   }
-  // The second word of upper case, and hex: code points, bytes, and none.
-  for (const char* more : {"case", "E9", "41", "ff", "0", "d800", "DFFF",
-                           "10FFFF", "110000", "1F511", "0000041", "G"}) {
+  // Hex: code points, bytes, and none.
+  for (const char* more : {"E9", "41", "ff", "0", "d800", "DFFF", "10FFFF",
+                           "110000", "1F511", "0000041", "G"}) {
     pieces.emplace_back(more);
-  }
-  for (const reference::name& n : reference::names) {
-    pieces.emplace_back(n.second);
   }
   return pieces;
 }

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "block_harness.hpp"
+#include "radiospell/spoken.hpp"
+#include "radiospell/unicode_case.hpp"
+#include "radiospell/unspell.hpp"
+#include "reference_words.hpp"
+#include "spoken_plain.hpp"
+#include "typed_words_plain.hpp"
+#include "unspell_lenient_plain.hpp"
+
+// The lenient decoder and the spoken form in every alphabet, against the
+// references made from the written-out lists.
+namespace radiospell {
+namespace {
+
+using harness::plain_result_of;
+using harness::result_of;
+using reference::reference_alphabet;
+
+// The library's alphabet of the reference's id, or nullptr.
+const alphabet* library_of(const reference_alphabet& r) {
+  return find_alphabet(r.id);
+}
+
+// The characters a random text is made of: the alphabet's letters in both
+// forms (groups too), the digits, ASCII's punctuation and blanks, and a
+// few that the alphabet has no word for.
+std::vector<std::string> characters_of(const reference_alphabet& r) {
+  std::vector<std::string> characters;
+  for (const plain_letter& l : r.spoken.letters) {
+    characters.push_back(l.capital);
+    characters.push_back(l.small);
+  }
+  for (char c = 0x20; c < 0x7F; ++c) {
+    if (!reference::is_letter(c)) {
+      characters.emplace_back(1, c);
+    }
+  }
+  for (const char* other : {"\t", "\n", "\r", "\xE2\x82\xAC", "\xFF"}) {
+    characters.emplace_back(other);
+  }
+  return characters;
+}
+
+std::string random_text(const std::vector<std::string>& characters,
+                        std::mt19937& random) {
+  std::string text;
+  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+  const int length = std::uniform_int_distribution<int>(0, 30)(random);
+  for (int i = 0; i < length; ++i) {
+    text += characters[pick(random)];
+  }
+  return text;
+}
+
+// Each code point's case changed or left, at random.
+std::string in_random_case(std::string_view said, std::mt19937& random) {
+  std::string changed;
+  for (std::size_t i = 0; i < said.size();) {
+    char32_t c = 0;
+    const std::size_t length = reference::code_point_at(said.substr(i), c);
+    if (length == 0) {
+      changed += said[i++];
+      continue;
+    }
+    const char32_t other = simple_lowercase(c) == c ? simple_uppercase(c)
+                                                    : simple_lowercase(c);
+    reference::append_utf8(changed, random() % 2 == 0 ? c : other);
+    i += length;
+  }
+  return changed;
+}
+
+// The spoken form of random texts, its characters apart by ", " or by
+// spaces and its words in random case, decodes back exactly, whole, in
+// blocks and by the plain decoder; and the library says what the
+// reference says.
+TEST(every_alphabet, takes_back_its_spoken_form) {
+  std::mt19937 random(28);
+  for (const reference_alphabet& r : reference::reference_alphabets()) {
+    const alphabet* a = library_of(r);
+    const std::vector<std::string> characters = characters_of(r);
+    for (int round = 0; round < 300; ++round) {
+      const std::string text = random_text(characters, random);
+      const std::string separator = random() % 2 == 0 ? ", " : " ";
+      std::string said;
+      for (const plain_spoken_character& s :
+           spoken_characters_plain(text, r.spoken)) {
+        said += (said.empty() ? "" : separator) +
+                (s.case_word.empty() ? "" : s.case_word + " ") + s.word;
+      }
+      said = in_random_case(said, random);
+      ASSERT_EQ(plain_result_of(unspell_lenient_plain(said, r), r), text)
+          << r.id << ": " << said;
+      if (a == nullptr) {
+        continue;
+      }
+      ASSERT_EQ(spoken_line(text, *a), spoken_line_plain(text, r.spoken))
+          << r.id;
+      ASSERT_EQ(result_of(unspell_lenient(said, *a), *a), text)
+          << r.id << ": " << said;
+      ASSERT_EQ(
+          result_of(harness::lenient_in_blocks(
+                        said, harness::random_cuts(said.size(), 40, random),
+                        *a),
+                    *a),
+          text)
+          << r.id << ": " << said;
+    }
+  }
+}
+
+const reference_alphabet& reference_of(std::string_view id) {
+  const reference_alphabet* r = reference::reference_alphabet_of(id);
+  EXPECT_NE(r, nullptr) << "no reference alphabet " << id;
+  return r == nullptr ? reference::icao_reference() : *r;
+}
+
+// Typed text in an alphabet, and what it decodes to; after a '|', the
+// fault's message.
+TEST(every_alphabet, decodes_what_people_type) {
+  const struct {
+    std::string_view id;
+    std::string typed, result;
+  } cases[] = {
+      // The ASCII spellings of words beyond ASCII, and the case of the
+      // first letter.
+      {"de", "Koeln Muenchen, Duesseldorf-Tuebingen", "KMDT"},
+      {"de", "Koln munchen DUSSELDORF tÜbingen", "KmDt"},
+      {"de", "Umlaut-Aachen Umlaut Aachen umlaut  aachen UMLAUT-AACHEN",
+       "ÄÄäÄ"},
+      {"de", "Eszett Eßzett EẞZETT Esszett scharfes S Scharfes s",
+       "ẞẞẞẞßẞ"},
+      {"de", "klein Umlaut Unna, groß umlaut offenbach gross eszett", "üÖẞ"},
+      // ICAO's words too, where no word of the alphabet is spelled so.
+      {"de", "Alpha Bravo One Niner capital x-ray small Hotel", "AB19Xh"},
+      {"de", "Null Eins Zwo Zwei Drei Vier Fünf Fuenf Fünef Sechs Sieben "
+             "Acht Neun",
+       "0122345556789"},
+      // A phrase's words apart by one hyphen only in the alphabet's own.
+      {"de", "Umlaut--Aachen",
+       R"(|line 1, column 1: "Umlaut" is not followed by the rest of its name, as in "Umlaut Aachen")"},
+      {"de", "Aachn",
+       R"(|line 1, column 1: "Aachn" is not a code word; did you mean "Aachen"?)"},
+      {"de", "k",
+       R"(|line 1, column 1: "k" is not a code word; did you mean "Köln"?)"},
+  };
+  std::mt19937 random(29);
+  for (const auto& c : cases) {
+    const reference_alphabet& r = reference_of(c.id);
+    EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed, r), r), c.result)
+        << c.id << ": " << c.typed;
+    const alphabet* a = library_of(r);
+    if (a == nullptr) {
+      continue;
+    }
+    EXPECT_EQ(result_of(unspell_lenient(c.typed, *a), *a), c.result)
+        << c.id << ": " << c.typed;
+    for (int round = 0; round < 20; ++round) {
+      EXPECT_EQ(
+          result_of(harness::lenient_in_blocks(
+                        c.typed,
+                        harness::random_cuts(c.typed.size(), 10, random), *a),
+                    *a),
+          c.result)
+          << c.id << ": " << c.typed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace radiospell
