@@ -36,10 +36,10 @@ namespace {
 // The alphabet that byte 0 picks.
 const radiospell::alphabet& alphabet_picked(std::string_view input) {
   namespace alphabets = radiospell::alphabets;
-  const std::size_t place =
-      input.empty() ? 0
-                    : static_cast<unsigned char>(input[0]) / 16 %
-                          std::size(alphabets::all);
+  const std::size_t place = input.empty()
+                                ? 0
+                                : static_cast<unsigned char>(input[0]) / 16 %
+                                      std::size(alphabets::all);
   return *alphabets::all[place];
 }
 
@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   check(same_result(radiospell::unspell_lenient(text, alphabet), expected,
                     quote::same, *written));
   check(same_result(
-      lenient_in_blocks(text, per_mille_cuts(text.size(), per_mille),
-                        alphabet),
+      lenient_in_blocks(text, per_mille_cuts(text.size(), per_mille), alphabet),
       expected, quote::same, *written));
 
   // Without what separates typed words (blanks, commas, hyphens, and the
@@ -88,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // does by the plain decoder.
   const std::string said = radiospell::spoken_line(text, alphabet);
   check(said == radiospell::spoken_line_plain(text, written->spoken));
-  const radiospell::unspelled heard = lenient_in_blocks(
-      said, per_mille_cuts(said.size(), per_mille), alphabet);
+  const radiospell::unspelled heard =
+      lenient_in_blocks(said, per_mille_cuts(said.size(), per_mille), alphabet);
   check(!heard.fault && heard.text == text);
   if (text.size() <= 256) {
     const radiospell::unspelled heard_plain =

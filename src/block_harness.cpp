@@ -34,7 +34,8 @@ std::string in_blocks(std::string_view text, const cut_points& cuts,
 const alphabet& library_alphabet(const reference::reference_alphabet& a) {
   const alphabet* found = find_alphabet(a.id);
   if (found == nullptr) {
-    std::fprintf(stderr, "no alphabet %s in the library\n", a.id.c_str());
+    static_cast<void>(
+        std::fprintf(stderr, "no alphabet %s in the library\n", a.id.c_str()));
     std::abort();
   }
   return *found;

@@ -138,8 +138,7 @@ std::string_view said_for(const reference_alphabet& a, std::string_view found) {
 // The hint for a word found: a lone letter was meant as its letter's
 // word; else the word one edit away, the alphabet's own first; a run as
 // long as found can hold may go on, and gets none.
-std::string_view hint_for(const reference_alphabet& a,
-                          std::string_view found) {
+std::string_view hint_for(const reference_alphabet& a, std::string_view found) {
   if (found.size() > a.longest_word) {
     return {};
   }

@@ -78,8 +78,8 @@ inline constexpr phrase_for de_letters[] = {
     {"Zwickau", "Z"},
 };
 inline constexpr phrase_for de_digits[] = {
-    {"Null", "0"}, {"Eins", "1"},   {"Zwo", "2"},   {"Zwei", "2"},
-    {"Drei", "3"}, {"Vier", "4"},   {"Fünf", "5"},  {"Fünef", "5"},
+    {"Null", "0"},  {"Eins", "1"},   {"Zwo", "2"},  {"Zwei", "2"},
+    {"Drei", "3"},  {"Vier", "4"},   {"Fünf", "5"}, {"Fünef", "5"},
     {"Sechs", "6"}, {"Sieben", "7"}, {"Acht", "8"}, {"Neun", "9"},
 };
 inline constexpr std::string_view de_capital[] = {"groß", "gross",

@@ -34,21 +34,20 @@ void add(std::vector<typed_phrase>& phrases, std::string_view phrase,
 // bare letter, or the German way (ä as ae); "" where it stays.
 struct bare_letter {
   char32_t letter;
+  // cppcheck-suppress unusedStructMember
   std::string_view stripped;
+  // cppcheck-suppress unusedStructMember
   std::string_view german;
 };
 constexpr bare_letter bare_letters[] = {
-    {U'à', "a", "a"},   {U'á', "a", "a"},   {U'â', "a", "a"},
-    {U'ã', "a", "a"},   {U'ä', "a", "ae"},  {U'å', "a", "aa"},
-    {U'æ', "ae", "ae"}, {U'ç', "c", "c"},   {U'è', "e", "e"},
-    {U'é', "e", "e"},   {U'ê', "e", "e"},   {U'ë', "e", "e"},
-    {U'ì', "i", "i"},   {U'í', "i", "i"},   {U'î', "i", "i"},
-    {U'ï', "i", "i"},   {U'ñ', "n", "n"},   {U'ò', "o", "o"},
-    {U'ó', "o", "o"},   {U'ô', "o", "o"},   {U'õ', "o", "o"},
-    {U'ö', "o", "oe"},  {U'ø', "o", "o"},   {U'ù', "u", "u"},
-    {U'ú', "u", "u"},   {U'û', "u", "u"},   {U'ü', "u", "ue"},
-    {U'ý', "y", "y"},   {U'ÿ', "y", "y"},   {U'ß', "ss", "ss"},
-    {U'œ', "oe", "oe"}, {U'ё', "е", "е"},
+    {U'à', "a", "a"},  {U'á', "a", "a"},   {U'â', "a", "a"},   {U'ã', "a", "a"},
+    {U'ä', "a", "ae"}, {U'å', "a", "aa"},  {U'æ', "ae", "ae"}, {U'ç', "c", "c"},
+    {U'è', "e", "e"},  {U'é', "e", "e"},   {U'ê', "e", "e"},   {U'ë', "e", "e"},
+    {U'ì', "i", "i"},  {U'í', "i", "i"},   {U'î', "i", "i"},   {U'ï', "i", "i"},
+    {U'ñ', "n", "n"},  {U'ò', "o", "o"},   {U'ó', "o", "o"},   {U'ô', "o", "o"},
+    {U'õ', "o", "o"},  {U'ö', "o", "oe"},  {U'ø', "o", "o"},   {U'ù', "u", "u"},
+    {U'ú', "u", "u"},  {U'û', "u", "u"},   {U'ü', "u", "ue"},  {U'ý', "y", "y"},
+    {U'ÿ', "y", "y"},  {U'ß', "ss", "ss"}, {U'œ', "oe", "oe"}, {U'ё', "е", "е"},
 };
 
 // A phrase written without its diacritics, one way or the other, a
@@ -92,9 +91,8 @@ std::vector<typed_phrase> with_bare_spellings(
       derived.words = words_of(spelling);
       derived.spelling = spelling;
       const bool known = std::any_of(
-          phrases.begin(), phrases.end(), [&](const typed_phrase& q) {
-            return q.words == derived.words;
-          });
+          phrases.begin(), phrases.end(),
+          [&](const typed_phrase& q) { return q.words == derived.words; });
       if (!known) {
         phrases.push_back(derived);
       }
@@ -217,8 +215,7 @@ reference_alphabet reference_of(const written_alphabet& w) {
     add(own, n.phrase, word_kind::character, n.stands_for);
   }
   reference_alphabet a{
-      std::string(w.id), with_bare_spellings(own), {}, {}, {}, 0,
-      spoken_of(w)};
+      std::string(w.id), with_bare_spellings(own), {}, {}, {}, 0, spoken_of(w)};
   const std::size_t own_count = a.phrases.size();
   for (typed_phrase p : icao_phrases()) {
     const auto begin = a.phrases.begin();
@@ -339,6 +336,7 @@ bool is_word_letter(const reference_alphabet& a, char32_t c) {
 const typed_phrase* phrase_of(const reference_alphabet& a,
                               const std::vector<std::string_view>& words) {
   std::vector<std::string> typed;
+  typed.reserve(words.size());
   for (const std::string_view w : words) {
     typed.push_back(folded(w));
   }
@@ -347,7 +345,7 @@ const typed_phrase* phrase_of(const reference_alphabet& a,
 }
 
 bool is_first_word(const reference_alphabet& a, std::string_view word) {
-  return a.first_words.count(folded(word)) != 0;
+  return a.first_words.contains(folded(word));
 }
 
 }  // namespace radiospell::reference

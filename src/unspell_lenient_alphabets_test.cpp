@@ -64,6 +64,7 @@ std::string random_text(const std::vector<std::string>& characters,
 
 // Each code point's case changed or left, at random.
 std::string in_random_case(std::string_view said, std::mt19937& random) {
+  std::uniform_int_distribution<int> coin(0, 1);
   std::string changed;
   for (std::size_t i = 0; i < said.size();) {
     char32_t c = 0;
@@ -72,9 +73,9 @@ std::string in_random_case(std::string_view said, std::mt19937& random) {
       changed += said[i++];
       continue;
     }
-    const char32_t other = simple_lowercase(c) == c ? simple_uppercase(c)
-                                                    : simple_lowercase(c);
-    reference::append_utf8(changed, random() % 2 == 0 ? c : other);
+    const char32_t other =
+        simple_lowercase(c) == c ? simple_uppercase(c) : simple_lowercase(c);
+    reference::append_utf8(changed, coin(random) == 0 ? c : other);
     i += length;
   }
   return changed;
@@ -109,10 +110,10 @@ TEST(every_alphabet, takes_back_its_spoken_form) {
       ASSERT_EQ(result_of(unspell_lenient(said, *a), *a), text)
           << r.id << ": " << said;
       ASSERT_EQ(
-          result_of(harness::lenient_in_blocks(
-                        said, harness::random_cuts(said.size(), 40, random),
-                        *a),
-                    *a),
+          result_of(
+              harness::lenient_in_blocks(
+                  said, harness::random_cuts(said.size(), 40, random), *a),
+              *a),
           text)
           << r.id << ": " << said;
     }
@@ -138,13 +139,13 @@ TEST(every_alphabet, decodes_what_people_type) {
       {"de", "Koln munchen DUSSELDORF tÜbingen", "KmDt"},
       {"de", "Umlaut-Aachen Umlaut Aachen umlaut  aachen UMLAUT-AACHEN",
        "ÄÄäÄ"},
-      {"de", "Eszett Eßzett EẞZETT Esszett scharfes S Scharfes s",
-       "ẞẞẞẞßẞ"},
+      {"de", "Eszett Eßzett EẞZETT Esszett scharfes S Scharfes s", "ẞẞẞẞßẞ"},
       {"de", "klein Umlaut Unna, groß umlaut offenbach gross eszett", "üÖẞ"},
       // ICAO's words too, where no word of the alphabet is spelled so.
       {"de", "Alpha Bravo One Niner capital x-ray small Hotel", "AB19Xh"},
-      {"de", "Null Eins Zwo Zwei Drei Vier Fünf Fuenf Fünef Sechs Sieben "
-             "Acht Neun",
+      {"de",
+       "Null Eins Zwo Zwei Drei Vier Fünf Fuenf Fünef Sechs Sieben "
+       "Acht Neun",
        "0122345556789"},
       // A phrase's words apart by one hyphen only in the alphabet's own.
       {"de", "Umlaut--Aachen",
@@ -173,6 +174,89 @@ TEST(every_alphabet, decodes_what_people_type) {
                     *a),
           c.result)
           << c.id << ": " << c.typed;
+    }
+  }
+}
+
+// The pieces of typed text in an alphabet: every word of its phrases,
+// its own and ICAO's, spelled as listed and without diacritics, and
+// blanks, separators, hex and other bytes.
+std::vector<std::string> typed_pieces(const reference_alphabet& r) {
+  std::vector<std::string> pieces = {" ",
+                                     "  ",
+                                     "\t",
+                                     "-",
+                                     "\n",
+                                     "\r\n",
+                                     "7",
+                                     ",",
+                                     ", ",
+                                     "x-",
+                                     "\xC2\xA0",
+                                     "\xE2\x80\x93",
+                                     "E9",
+                                     "1F511",
+                                     "ff",
+                                     "D800",
+                                     std::string(65, ' ')};
+  for (const reference::typed_phrase& p : r.phrases) {
+    std::string_view spelling = p.spelling;
+    for (std::size_t space = 0; space != std::string_view::npos;) {
+      space = spelling.find(' ');
+      pieces.emplace_back(spelling.substr(0, space));
+      spelling.remove_prefix(space == std::string_view::npos ? 0 : space + 1);
+    }
+  }
+  return pieces;
+}
+
+// What damages typed text: a letter of the alphabet's own, or another
+// byte, put in the place of one of its bytes.
+std::string damaged(std::string typed, const reference_alphabet& r,
+                    std::mt19937& random) {
+  const auto below = [&random](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  if (typed.empty() || below(2) == 0) {
+    return typed;
+  }
+  const std::size_t at = below(typed.size());
+  if (below(2) == 0) {
+    std::string letter;
+    reference::append_utf8(letter, r.letters[below(r.letters.size())]);
+    return typed.replace(at, 1, letter);
+  }
+  typed[at] = "qZ -\xC3"[below(5)];
+  return typed;
+}
+
+// Typed text of the alphabet's words, blanks, separators and other bytes,
+// damaged at random: the library, whole and however cut, against the
+// plain decoder, messages and hints included.
+TEST(every_alphabet, decodes_typed_text_as_the_plain_loop_does) {
+  std::mt19937 random(30);
+  for (const alphabet* a : alphabets::all) {
+    const reference_alphabet& r = reference_of(a->id);
+    const std::vector<std::string> pieces = typed_pieces(r);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    for (int round = 0; round < 1000; ++round) {
+      std::string typed;
+      const int count = std::uniform_int_distribution<int>(0, 20)(random);
+      for (int i = 0; i < count; ++i) {
+        typed += pieces[pick(random)];
+      }
+      typed = damaged(typed, r, random);
+      const std::string expected =
+          plain_result_of(unspell_lenient_plain(typed, r), r);
+      ASSERT_EQ(result_of(unspell_lenient(typed, *a), *a), expected)
+          << a->id << ": " << typed;
+      ASSERT_EQ(
+          result_of(
+              harness::lenient_in_blocks(
+                  typed, harness::random_cuts(typed.size(), 40, random), *a),
+              *a),
+          expected)
+          << a->id << ": " << typed;
     }
   }
 }

@@ -145,7 +145,9 @@ std::string utf8_of(unsigned long code_point) {
 class plain_decoder {
  public:
   plain_decoder(std::string_view typed, const reference_alphabet& alphabet)
-      : typed_(typed), alphabet_(alphabet), pieces_(pieces_of(alphabet, typed)) {}
+      : typed_(typed),
+        alphabet_(alphabet),
+        pieces_(pieces_of(alphabet, typed)) {}
 
   unspelled decode() {
     std::size_t k = 0;
@@ -221,11 +223,11 @@ class plain_decoder {
       ends.push_back(next);
       hyphens.push_back(hyphen);
     }
-    for (; !words.empty(); words.pop_back(), ends.pop_back()) {
+    for (; !words.empty();
+         words.pop_back(), ends.pop_back(), hyphens.pop_back()) {
       const typed_phrase* p = reference::phrase_of(alphabet_, words);
-      const bool hyphened = std::find(hyphens.begin() + 1,
-                                      hyphens.begin() + words.size(),
-                                      true) != hyphens.begin() + words.size();
+      const bool hyphened =
+          std::find(hyphens.begin(), hyphens.end(), true) != hyphens.end();
       if (p != nullptr && (p->own || !hyphened)) {
         last = ends.back();
         return p;
@@ -316,8 +318,7 @@ class plain_decoder {
       return next;
     }
     std::size_t letter_last = next;
-    const typed_phrase* w =
-        word_after ? phrase_at(next, letter_last) : nullptr;
+    const typed_phrase* w = word_after ? phrase_at(next, letter_last) : nullptr;
     if (w == nullptr || w->kind != word_kind::letter) {
       fault(pieces_[k], fault_kind::case_alone);
       return k;

@@ -15,9 +15,9 @@ namespace radiospell {
 // of blanks and other bytes first, and each decided by its neighbours,
 // with the phrases of an alphabet's written-out lists: the reference the
 // streaming decoder is checked against.
-unspelled unspell_lenient_plain(
-    std::string_view typed, const reference::reference_alphabet& alphabet =
-                                reference::icao_reference());
+unspelled unspell_lenient_plain(std::string_view typed,
+                                const reference::reference_alphabet& alphabet =
+                                    reference::icao_reference());
 
 }  // namespace radiospell
 

@@ -424,8 +424,7 @@ std::vector<std::string> typed_pieces() {
                                      "\xE2\x80",
                                      "\xEF\xBB\xBF",
                                      "\xE2\x80\x8B"};
-  for (const reference::typed_phrase& p :
-       reference::icao_reference().phrases) {
+  for (const reference::typed_phrase& p : reference::icao_reference().phrases) {
     std::string_view spelling = p.spelling;
     for (std::size_t space = 0; space != std::string_view::npos;) {
       space = spelling.find(' ');
