@@ -22,11 +22,12 @@ void report(const char* program, const char* message) {
   static_cast<void>(std::fprintf(stderr, "%s: %s\n", program, message));
 }
 
-int report_usage(const char* program, const char* message, const char* quoted) {
+int report_usage(const char* program, const char* message, const char* quoted,
+                 const char* after) {
   static_cast<void>(std::fprintf(
-      stderr, "%s: %s%s%s%s\nTry '%s --help'.\n", program, message,
+      stderr, "%s: %s%s%s%s%s\nTry '%s --help'.\n", program, message,
       quoted == nullptr ? "" : " '", quoted == nullptr ? "" : quoted,
-      quoted == nullptr ? "" : "'", program));
+      quoted == nullptr ? "" : "'", after, program));
   return 2;
 }
 

@@ -30,11 +30,11 @@ void report_failure(const char* program, const char* operation);
 // Writes "<program>: <message>" as one line to standard error.
 void report(const char* program, const char* message);
 
-// Writes "<program>: <message>", or "<program>: <message> '<quoted>'", and
-// "Try '<program> --help'." to standard error, for a command line that
-// cannot be followed. Returns the exit status for it, 2.
+// Writes "<program>: <message>", or "<program>: <message> '<quoted>'",
+// then `after`, and "Try '<program> --help'." to standard error, for a
+// command line that cannot be followed. Returns the exit status for it, 2.
 int report_usage(const char* program, const char* message,
-                 const char* quoted = nullptr);
+                 const char* quoted = nullptr, const char* after = "");
 
 }  // namespace radiospell::platform
 

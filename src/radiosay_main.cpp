@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "command_line.hpp"
 #include "platform.hpp"
@@ -16,7 +17,8 @@
 namespace {
 
 // Each block read is said and written out in full before the next read;
-// only a character cut by the end of a read waits for the rest of it. The
+// only a character cut by the end of a read, or what may begin a letter
+// group, waits for the rest of it. The
 // input buffer is fixed and the output's grows no larger than one block's
 // words, so memory stays the same whatever the length of the input.
 constexpr std::size_t block_size = std::size_t{16} * 1024;
@@ -24,8 +26,9 @@ char input[block_size];
 
 constexpr const char* program = "radiosay";
 
-constexpr const char usage[] =
-    "Usage: radiosay [-l] < text\n"
+// The usage, the ids of the alphabets between its two parts.
+constexpr std::string_view usage =
+    "Usage: radiosay [-l] [--alphabet ID] < text\n"
     "Writes what to say to read a text out character by character, so that\n"
     "the listener can write it back exactly: a row for each character, with\n"
     "its position, the character (SP, LF, U+00E9, ... where it is a blank,\n"
@@ -33,8 +36,21 @@ constexpr const char usage[] =
     "\n"
     "  -l, --line     write the words on one line, separated by \", \", as\n"
     "                 unradiospell -l takes them back\n"
+    "      --alphabet ID\n"
+    "                 say the words of the alphabet ID, not ICAO's;\n"
+    "                 --alphabet list lists the alphabets, a line each:\n"
+    "                 id, language tag and name\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "\n"
+    "The alphabets:\n"
+    "  ";
+constexpr std::string_view usage_end =
+    "\n"
+    "unradiospell -l --alphabet ID takes the line back, and ICAO's words\n"
+    "too, whatever the alphabet. In German:\n"
+    "  printf 'ja 2' | radiosay -l --alphabet de\n"
+    "  klein jena, klein aachen, Leerzeichen, Zwo\n"
     "\n"
     "Exit status: 0 when all of the input was said, 1 when a read or write\n"
     "failed, 2 for a wrong command line.\n";
@@ -48,14 +64,22 @@ int fail(const char* operation) {
   return 1;
 }
 
-int show(const char* text) {
-  return radiospell::platform::write_output({text, std::strlen(text)})
-             ? 0
-             : fail("write");
+int show(std::string_view text) {
+  return radiospell::platform::write_output(text) ? 0 : fail("write");
 }
 
-// Says standard input in rows, or on one line.
-int say(bool on_one_line) {
+int show_usage() {
+  for (const std::string_view part :
+       {usage, radiospell::alphabet_ids(), usage_end}) {
+    if (!radiospell::platform::write_output(part)) {
+      return fail("write");
+    }
+  }
+  return 0;
+}
+
+// Says standard input in rows, or on one line, in the words of `words`.
+int say(bool on_one_line, const radiospell::alphabet& words) {
   namespace platform = radiospell::platform;
   std::string out;
   std::uint64_t said = 0;
@@ -68,14 +92,18 @@ int say(bool on_one_line) {
       return fail("read");
     }
     const std::size_t filled = held + static_cast<std::size_t>(got);
-    // At the end, a character cut short is said as the bytes it is.
+    // At the end, a character cut short is said as the bytes it is, and
+    // the start of a letter group as the letters it is.
     const std::size_t whole =
-        got == 0 ? filled : radiospell::whole_characters({input, filled});
+        got == 0 ? filled
+                 : radiospell::settled_length(
+                       {input, radiospell::whole_characters({input, filled})},
+                       words);
     out.clear();
     if (!on_one_line) {
-      radiospell::append_rows({input, whole}, said, out);
+      radiospell::append_rows({input, whole}, words, said, out);
     } else {
-      radiospell::append_line({input, whole}, started, out);
+      radiospell::append_line({input, whole}, words, started, out);
     }
     if (!platform::write_output(out)) {
       return fail("write");
@@ -92,13 +120,15 @@ int say(bool on_one_line) {
 
 int main(int argc, char** argv) {
   using radiospell::request;
-  const request asked =
+  const radiospell::command line =
       radiospell::read_command_line(argc, argv, program, "--line");
-  switch (asked) {
+  switch (line.asked) {
     case request::help:
-      return show(usage);
+      return show_usage();
     case request::version:
       return show(version);
+    case request::list:
+      return show(radiospell::alphabet_list());
     case request::refused:
       return 2;  // the status report_usage gives, as it has said why
     case request::plain:
@@ -106,5 +136,5 @@ int main(int argc, char** argv) {
       break;
   }
   radiospell::platform::prepare_output();
-  return say(asked == request::with_l);
+  return say(line.asked == request::with_l, *line.words);
 }

@@ -3,6 +3,7 @@
 
 #include "say_rows.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -50,9 +51,8 @@ std::uint32_t code_point_of(std::string_view sequence) {
   return code_point;
 }
 
-}  // namespace
-
-void append_stand_in(std::string_view character, std::string& row) {
+// The stand-in of one character: one byte or one UTF-8 sequence.
+void append_one(std::string_view character, std::string& row) {
   const auto first = static_cast<unsigned char>(character[0]);
   if (first < 0x80) {
     append_ascii(first, row);
@@ -73,9 +73,70 @@ void append_stand_in(std::string_view character, std::string& row) {
   }
 }
 
-void append_rows(std::string_view text, std::uint64_t& said,
-                 std::string& rows) {
-  for (const spoken_character& s : spoken_characters(text)) {
+// The bytes of the UTF-8 sequence that a letter group's byte `lead` starts.
+std::size_t sequence_length(unsigned char lead) {
+  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The most bytes a letter of the alphabet takes in either case.
+std::size_t longest_letter(const alphabet& words) {
+  std::size_t longest = 1;
+  for (const letter_entry& l : words.letters) {
+    longest = std::max({longest, l.letters.size(), lowercase_size(l.letters)});
+  }
+  return longest;
+}
+
+// Whether `rest` is the start of a longer letter of the alphabet, in
+// either of its forms, which more text could complete.
+bool begins_a_letter(std::string_view rest, const alphabet& words) {
+  for (const letter_entry& l : words.letters) {
+    for (const std::string& form :
+         {std::string(l.letters), lowercase(l.letters)}) {
+      if (form.size() > rest.size() && form.starts_with(rest)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::size_t settled_length(std::string_view block, const alphabet& words) {
+  // Only a character that starts this close to the end might be the start
+  // of a longer letter than the block holds.
+  const std::size_t open = longest_letter(words) - 1;
+  if (open == 0) {
+    return block.size();
+  }
+  std::size_t at = 0;
+  for (const spoken_character& s : spoken_characters(block, words)) {
+    if (block.size() - at <= open && begins_a_letter(block.substr(at), words)) {
+      break;
+    }
+    at += s.text.size();
+  }
+  return at;
+}
+
+void append_stand_in(std::string_view character, std::string& row) {
+  if (character.size() == 1) {
+    append_one(character, row);
+    return;
+  }
+  while (!character.empty()) {
+    const std::size_t length =
+        std::min(sequence_length(static_cast<unsigned char>(character[0])),
+                 character.size());
+    append_one(character.substr(0, length), row);
+    character.remove_prefix(length);
+  }
+}
+
+void append_rows(std::string_view text, const alphabet& words,
+                 std::uint64_t& said, std::string& rows) {
+  for (const spoken_character& s : spoken_characters(text, words)) {
     char position[20];
     const auto printed =
         std::to_chars(position, position + sizeof position, ++said);
@@ -92,8 +153,9 @@ void append_rows(std::string_view text, std::uint64_t& said,
   }
 }
 
-void append_line(std::string_view text, bool& started, std::string& line) {
-  const std::string said = spoken_line(text);
+void append_line(std::string_view text, const alphabet& words, bool& started,
+                 std::string& line) {
+  const std::string said = spoken_line(text, words);
   if (said.empty()) {
     return;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "block_harness.hpp"
+#include "radiospell/alphabet.hpp"
 #include "utf8_cut.hpp"
 
 namespace radiospell {
@@ -17,9 +18,31 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string rows_of(std::string_view text, std::uint64_t said = 0) {
+// ICAO's alphabet with German letters and letter groups: Ch and Sch, each
+// beginning with another letter, and letters of two and three bytes.
+const alphabet& groups() {
+  static constexpr letter_entry letters[] = {
+      {"S", "Samuel", ""},
+      {"Sch", "Schule", ""},
+      {"C", "C\xC3\xA4sar", ""},
+      {"Ch", "Charlotte", ""},
+      {"\xC3\x84", "\xC3\x84rger", ""},
+      {"\xE1\xBA\x9E", "Eszett", ""},
+  };
+  static const alphabet a = [] {
+    alphabet with_groups = alphabets::icao;
+    with_groups.letters = letters;
+    with_groups.capital = {"gro\xC3\x9f", ""};
+    with_groups.small = {"klein", ""};
+    return with_groups;
+  }();
+  return a;
+}
+
+std::string rows_of(std::string_view text, std::uint64_t said = 0,
+                    const alphabet& words = alphabets::icao) {
   std::string rows;
-  append_rows(text, said, rows);
+  append_rows(text, words, said, rows);
   return rows;
 }
 
@@ -47,10 +70,24 @@ TEST(append_rows, writes_position_character_and_words) {
   }
 }
 
+// A letter group is shown as its letters, a letter beyond ASCII by its
+// code point, and their words are the alphabet's.
+TEST(append_rows, says_another_alphabets_letters) {
+  EXPECT_EQ(rows_of("SchsCH\xC3\x84\xC3\xA4\xE1\xBA\x9E\xC3\x9F", 0, groups()),
+            "1  Sch  gro\xC3\x9f Schule\n"
+            "2  s  klein samuel\n"
+            "3  C  gro\xC3\x9f C\xC3\xA4sar\n"
+            "4  H  unicode 48\n"
+            "5  U+00C4  gro\xC3\x9f \xC3\x84rger\n"
+            "6  U+00E4  klein \xC3\xA4rger\n"
+            "7  U+1E9E  gro\xC3\x9f Eszett\n"
+            "8  U+00DF  klein eszett\n");
+}
+
 TEST(append_rows, counts_on_from_the_characters_said_before) {
   std::uint64_t said = 9;
   std::string rows = "kept\n";
-  append_rows("ab", said, rows);
+  append_rows("ab", alphabets::icao, said, rows);
   EXPECT_EQ(rows, "kept\n10  a  small alpha\n11  b  small bravo\n");
   EXPECT_EQ(said, 11U);
   // The last position there is, all 20 digits of it.
@@ -78,6 +115,10 @@ TEST(append_stand_in, shows_every_character_in_printable_ascii) {
       {"\x80", "\\x80"},
       {"\xC3", "\\xC3"},
       {"\xFF", "\\xFF"},
+      // Letter groups said as one.
+      {"Sch", "Sch"},
+      {"IJ", "IJ"},
+      {"C\xC3\xA4\x01", "CU+00E4SOH"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(stand_in_of(c.character), c.shown)
@@ -102,53 +143,89 @@ TEST(append_stand_in, names_each_control_as_ascii_does) {
 TEST(append_line, joins_the_blocks_as_one_line) {
   bool started = false;
   std::string line;
-  append_line("", started, line);
+  append_line("", alphabets::icao, started, line);
   EXPECT_EQ(line, "");
   EXPECT_FALSE(started);
-  append_line("T0", started, line);
+  append_line("T0", alphabets::icao, started, line);
   EXPECT_EQ(line, "capital Tango, Zero");
   EXPECT_TRUE(started);
-  append_line("", started, line);
-  append_line("\n", started, line);
+  append_line("", alphabets::icao, started, line);
+  append_line("\n", alphabets::icao, started, line);
   EXPECT_EQ(line, "capital Tango, Zero, new line");
 }
 
 // Said in blocks as radiosay reads them, each cut where whole_characters
-// says and the rest carried over to the next, a text is said as it is
-// whole: its rows and its line.
+// and settled_length say and the rest carried over to the next, a text is
+// said as it is whole: its rows and its line, in ICAO's alphabet and in
+// one with letter groups.
 TEST(append_rows, says_a_text_cut_anywhere_as_it_says_it_whole) {
-  // Bytes that make and break UTF-8 sequences, and ASCII among them.
+  // Bytes that make and break UTF-8 sequences and letter groups, and ASCII
+  // among them.
   const std::string bytes =
-      "a \n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x91\x80\xFF\xED\xE0\xF4"s;
+      "a \n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\x91\x80\xFF\xED\xE0\xF4"
+      "SSSchchCCHh\xC3\x84\xE1\xBA\x9E"s;
   std::mt19937 random(27);
-  for (int round = 0; round < 300; ++round) {
-    std::string text;
-    std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
-    for (int i = 0; i < 200; ++i) {
-      text += bytes[pick(random)];
+  for (const alphabet* words : {&alphabets::icao, &groups()}) {
+    for (int round = 0; round < 300; ++round) {
+      std::string text;
+      std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+      for (int i = 0; i < 200; ++i) {
+        text += bytes[pick(random)];
+      }
+      const harness::cut_points cuts =
+          harness::random_cuts(text.size(), 9, random);
+      std::string rows;
+      std::string line;
+      std::uint64_t said = 0;
+      bool started = false;
+      std::string held;
+      for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const std::string block =
+            held + text.substr(cuts[i], cuts[i + 1] - cuts[i]);
+        const std::string_view whole = std::string_view(block).substr(
+            0, settled_length(
+                   std::string_view(block).substr(0, whole_characters(block)),
+                   *words));
+        append_rows(whole, *words, said, rows);
+        append_line(whole, *words, started, line);
+        held = block.substr(whole.size());
+      }
+      append_rows(held, *words, said, rows);
+      append_line(held, *words, started, line);
+      EXPECT_EQ(rows, rows_of(text, 0, *words)) << testing::PrintToString(text);
+      std::string whole_line;
+      bool whole_started = false;
+      append_line(text, *words, whole_started, whole_line);
+      EXPECT_EQ(line, whole_line) << testing::PrintToString(text);
     }
-    const harness::cut_points cuts =
-        harness::random_cuts(text.size(), 9, random);
-    std::string rows;
-    std::string line;
-    std::uint64_t said = 0;
-    bool started = false;
-    std::string held;
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-      const std::string block =
-          held + text.substr(cuts[i], cuts[i + 1] - cuts[i]);
-      const std::size_t whole = whole_characters(block);
-      append_rows(std::string_view(block).substr(0, whole), said, rows);
-      append_line(std::string_view(block).substr(0, whole), started, line);
-      held = block.substr(whole);
-    }
-    append_rows(held, said, rows);
-    append_line(held, started, line);
-    EXPECT_EQ(rows, rows_of(text)) << testing::PrintToString(text);
-    std::string whole_line;
-    bool whole_started = false;
-    append_line(text, whole_started, whole_line);
-    EXPECT_EQ(line, whole_line) << testing::PrintToString(text);
+  }
+}
+
+TEST(settled_length, holds_back_the_start_of_a_longer_letter) {
+  const struct {
+    std::string block;
+    std::size_t settled;
+  } cases[] = {
+      {"", 0},
+      {"a", 1},
+      {"abc", 2},  // c may begin ch
+      {"aSc", 1},
+      {"aS", 1},
+      {"Sc", 0},
+      {"xxxC", 3},
+      {"sc", 0},
+      {"sC", 1},
+      {"SC", 1},
+      // Nothing longer begins with these.
+      {"aSch", 4},
+      {"aSchu", 5},
+      {"\xC3\x84", 2},
+      {"a\xE1\xBA\x9E", 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settled_length(c.block, groups()), c.settled) << c.block;
+    EXPECT_EQ(settled_length(c.block, alphabets::icao), c.block.size())
+        << c.block;
   }
 }
 

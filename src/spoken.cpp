@@ -82,15 +82,6 @@ char32_t take_code_point(std::string_view& data) {
   return c;
 }
 
-// A word of the alphabet's data, each of its code points in lower case.
-std::string lowercase(std::string_view word) {
-  std::string lower;
-  while (!word.empty()) {
-    append_utf8(simple_lowercase(take_code_point(word)), lower);
-  }
-  return lower;
-}
-
 // How many bytes of `text` hold `letters`, in capitals as written or,
 // where `small`, with each code point in lower case; 0 where it does not
 // begin with them.
@@ -181,6 +172,14 @@ spoken_character speak_first(std::string_view text, const alphabet& a) {
 }
 
 }  // namespace
+
+std::string lowercase(std::string_view text) {
+  std::string lower;
+  while (!text.empty()) {
+    append_utf8(simple_lowercase(take_code_point(text)), lower);
+  }
+  return lower;
+}
 
 std::vector<spoken_character> spoken_characters(std::string_view text,
                                                 const alphabet& alphabet) {

@@ -4,7 +4,8 @@
 // unradiospell: turns text that radiospell spelled, or that a person typed
 // after hearing it spelled, back into the original.
 
-#include <cstring>
+#include <algorithm>
+#include <string_view>
 
 #include "command_line.hpp"
 #include "platform.hpp"
@@ -21,8 +22,9 @@ char output[radiospell::lenient_capacity(block_size)];
 
 constexpr const char* program = "unradiospell";
 
-constexpr const char usage[] =
-    "Usage: unradiospell [-l] < spelled > original\n"
+// The usage, the ids of the alphabets between its two parts.
+constexpr std::string_view usage =
+    "Usage: unradiospell [-l [--alphabet ID]] < spelled > original\n"
     "Turns text spelled in the radiotelephony spelling alphabet back into\n"
     "the original, from standard input to standard output.\n"
     "\n"
@@ -31,8 +33,21 @@ constexpr const char usage[] =
     "                 characters (capital tango, dash, question mark, ...),\n"
     "                 unicode E9 and byte FF for any other character or\n"
     "                 byte, separated by blanks, commas, hyphens or line ends\n"
+    "      --alphabet ID\n"
+    "                 with -l, decode the words of the alphabet ID as well\n"
+    "                 as ICAO's, which every alphabet takes, and name its\n"
+    "                 words first in a hint; --alphabet list lists the\n"
+    "                 alphabets, a line each: id, language tag and name\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "\n"
+    "The alphabets:\n"
+    "  ";
+constexpr std::string_view usage_end =
+    "\n"
+    "In German:\n"
+    "  printf 'Koeln Aachen Zwo' | unradiospell -l --alphabet de\n"
+    "  KA2\n"
     "\n"
     "Without -l, only text exactly as radiospell writes it is accepted.\n"
     "Exit status: 0 when all of the input was decoded, 1 when it was not\n"
@@ -47,15 +62,25 @@ int fail(const char* operation) {
   return 1;
 }
 
-int reject(const radiospell::unspell_fault& fault) {
-  radiospell::platform::report(program, radiospell::describe(fault).text);
+int reject(const radiospell::unspell_fault& fault,
+           const radiospell::alphabet& words = radiospell::alphabets::icao) {
+  radiospell::platform::report(program,
+                               radiospell::describe(fault, words).text);
   return 1;
 }
 
-int show(const char* text) {
-  return radiospell::platform::write_output({text, std::strlen(text)})
-             ? 0
-             : fail("write");
+int show(std::string_view text) {
+  return radiospell::platform::write_output(text) ? 0 : fail("write");
+}
+
+int show_usage() {
+  for (const std::string_view part :
+       {usage, radiospell::alphabet_ids(), usage_end}) {
+    if (!radiospell::platform::write_output(part)) {
+      return fail("write");
+    }
+  }
+  return 0;
 }
 
 int decode_exact() {
@@ -80,9 +105,9 @@ int decode_exact() {
   }
 }
 
-int decode_lenient() {
+int decode_lenient(const radiospell::alphabet& words) {
   namespace platform = radiospell::platform;
-  radiospell::lenient_state state;
+  radiospell::lenient_state state{words};
   for (;;) {
     const std::ptrdiff_t got = platform::read_input(input);
     if (got < 0) {
@@ -97,7 +122,7 @@ int decode_lenient() {
       return fail("write");
     }
     if (state.fault) {
-      return reject(*state.fault);
+      return reject(*state.fault, words);
     }
     if (got == 0) {
       return 0;
@@ -105,22 +130,39 @@ int decode_lenient() {
   }
 }
 
+// Refuses an alphabet other than ICAO's without -l.
+int refuse_exact(const radiospell::alphabet& words) {
+  const std::string_view id = words.id;
+  char quoted[32] = {};
+  id.copy(quoted, std::min(id.size(), sizeof quoted - 1));
+  return radiospell::platform::report_usage(
+      program, "--alphabet", quoted,
+      " needs -l: the exact mode reads radiospell's words only");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using radiospell::request;
-  switch (radiospell::read_command_line(argc, argv, program, "--lenient")) {
+  const radiospell::command line =
+      radiospell::read_command_line(argc, argv, program, "--lenient");
+  switch (line.asked) {
     case request::help:
-      return show(usage);
+      return show_usage();
     case request::version:
       return show(version);
+    case request::list:
+      return show(radiospell::alphabet_list());
     case request::refused:
       return 2;  // the status report_usage gives, as it has said why
     case request::with_l:
       radiospell::platform::prepare_output();
-      return decode_lenient();
+      return decode_lenient(*line.words);
     case request::plain:
       break;
+  }
+  if (line.words != &radiospell::alphabets::icao) {
+    return refuse_exact(*line.words);
   }
   radiospell::platform::prepare_output();
   return decode_exact();

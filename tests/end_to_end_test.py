@@ -546,8 +546,8 @@ class Decoding(unittest.TestCase):
         # or answered without decoding.
         usage = b"Try 'unradiospell --help'.\n"
         cases = [
-            (["--help"], b"Usage: unradiospell [-l]", b"", 0),
-            (["-h"], b"Usage: unradiospell [-l]", b"", 0),
+            (["--help"], b"Usage: unradiospell [-l [--alphabet ID]]", b"", 0),
+            (["-h"], b"Usage: unradiospell [-l [--alphabet ID]]", b"", 0),
             (["--version"], b"unradiospell " + VERSION + b"\nCopyright (c) "
              b"2026 the radiospell developers; MIT licence.\n", b"", 0),
             (["-x"], b"", b"unradiospell: unknown option '-x'\n" + usage, 2),
@@ -561,7 +561,7 @@ class Decoding(unittest.TestCase):
              b"unradiospell: unknown option '--helpme'\n" + usage, 2),
             (["--verbose"], b"",
              b"unradiospell: unknown option '--verbose'\n" + usage, 2),
-            (["-lh"], b"Usage: unradiospell [-l]", b"", 0),
+            (["-lh"], b"Usage: unradiospell [-l [--alphabet ID]]", b"", 0),
             (["-"], b"", b"unradiospell: no file operands; it reads "
              b"standard input\n" + usage, 2),
             (["file.txt"], b"", b"unradiospell: no file operands; it reads "

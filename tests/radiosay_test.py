@@ -363,10 +363,10 @@ class CommandLine(unittest.TestCase):
         no_operands = (b"radiosay: no file operands; it reads standard input\n"
                        + usage)
         cases = [
-            (["--help"], b"Usage: radiosay [-l] < text\n", b"", 0),
-            (["-h"], b"Usage: radiosay [-l] < text\n", b"", 0),
-            (["-lh"], b"Usage: radiosay [-l] < text\n", b"", 0),
-            (["--line", "--help"], b"Usage: radiosay [-l] < text\n", b"", 0),
+            (["--help"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
+            (["-h"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
+            (["-lh"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
+            (["--line", "--help"], b"Usage: radiosay [-l] [--alphabet ID] < text\n", b"", 0),
             (["--version"], b"radiosay " + VERSION + b"\nCopyright (c) "
              b"2026 the radiospell developers; MIT licence.\n", b"", 0),
             (["-x"], b"", b"radiosay: unknown option '-x'\n" + usage, 2),

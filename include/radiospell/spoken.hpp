@@ -113,6 +113,11 @@ constexpr std::size_t lowercase_size(std::string_view text) {
   return size;
 }
 
+// Each code point of a text of UTF-8 in lower case, by Unicode's simple
+// case mapping: a letter's small form ("ß" for "ẞ", "ch" for "Ch"), and
+// its word as it is said after a small letter's case word.
+std::string lowercase(std::string_view text);
+
 // How many bytes a byte of `letters` takes when it is said in `said`
 // bytes, rounded up; none for no letters, which no text holds.
 constexpr std::size_t said_per_byte(std::size_t said, std::size_t letters) {
