@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "block_harness.hpp"
+#include "radiospell/alphabets/national.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unicode_case.hpp"
 #include "radiospell/unspell.hpp"
@@ -29,6 +31,14 @@ using reference::reference_alphabet;
 // The library's alphabet of the reference's id, or nullptr.
 const alphabet* library_of(const reference_alphabet& r) {
   return find_alphabet(r.id);
+}
+
+// The data of the reference's id, whether or not the decoder takes it.
+const alphabet* data_of(const reference_alphabet& r) {
+  const auto same_id = [&r](const alphabet* a) { return a->id == r.id; };
+  const auto* national = std::find_if(std::begin(alphabets::national),
+                                      std::end(alphabets::national), same_id);
+  return national != std::end(alphabets::national) ? *national : library_of(r);
 }
 
 // The characters a random text is made of: the alphabet's letters in both
@@ -89,9 +99,13 @@ TEST(every_alphabet, takes_back_its_spoken_form) {
   std::mt19937 random(28);
   for (const reference_alphabet& r : reference::reference_alphabets()) {
     const alphabet* a = library_of(r);
+    const alphabet* data = data_of(r);
+    ASSERT_NE(data, nullptr) << r.id;
     const std::vector<std::string> characters = characters_of(r);
     for (int round = 0; round < 300; ++round) {
       const std::string text = random_text(characters, random);
+      ASSERT_EQ(spoken_line(text, *data), spoken_line_plain(text, r.spoken))
+          << r.id;
       const std::string separator = random() % 2 == 0 ? ", " : " ";
       std::string said;
       for (const plain_spoken_character& s :
@@ -105,8 +119,6 @@ TEST(every_alphabet, takes_back_its_spoken_form) {
       if (a == nullptr) {
         continue;
       }
-      ASSERT_EQ(spoken_line(text, *a), spoken_line_plain(text, r.spoken))
-          << r.id;
       ASSERT_EQ(result_of(unspell_lenient(said, *a), *a), text)
           << r.id << ": " << said;
       ASSERT_EQ(
@@ -154,6 +166,55 @@ TEST(every_alphabet, decodes_what_people_type) {
        R"(|line 1, column 1: "Aachn" is not a code word; did you mean "Aachen"?)"},
       {"de", "k",
        R"(|line 1, column 1: "k" is not a code word; did you mean "Köln"?)"},
+      // The common variants, and letter groups said as one.
+      {"de-classic", "Siegfried Zeppelin Konrad Samuel Zacharias Kaufmann",
+       "SZKSZK"},
+      {"de-classic", "Charlotte charlotte CHARLOTTE Schule schule",
+       "ChchChSchsch"},
+      {"de-classic", "Ärger aerger Arger Scharf-S scharf s", "ÄäÄẞß"},
+      {"de-classic", "Siegfrid",
+       R"(|line 1, column 1: "Siegfrid" is not a code word; did you mean "Siegfried"?)"},
+      {"de-AT", "Österreich Oesterreich osterreich Zürich Zuerich", "ÖÖöZZ"},
+      {"de-AT", "Christin",
+       R"(|line 1, column 1: "Christin" is not a code word; did you mean "Christine"?)"},
+      {"de-CH", "Äsch Aesch Örlikon oerlikon Chiasso Zwei", "ÄÄÖöCh2"},
+      {"de-CH", "Kaiserr",
+       R"(|line 1, column 1: "Kaiserr" is not a code word; did you mean "Kaiser"?)"},
+      {"fr", "Célestin Celestin Célestine celestine Zoé Zoe zoe", "CCCcZZz"},
+      {"fr", "Eugène accent aigu, eugene accent grave, Célestin cédille",
+       "ÉèÇ"},
+      {"fr", "majuscule eugène tréma minuscule Oscar Eugène liés", "Ëœ"},
+      {"fr", "Anatol",
+       R"(|line 1, column 1: "Anatol" is not a code word; did you mean "Anatole"?)"},
+      {"fr-CA", "Édouard Edouard édouard accent aigu Québec Quebec", "EEéQQ"},
+      {"fr-CA", "Alise",
+       R"(|line 1, column 1: "Alise" is not a code word; did you mean "Alice"?)"},
+      {"it", "Empoli accento acuto, vu doppia doppia vu i greca Hotel acca",
+       "ÉwwyHh"},
+      {"it", "Milan",
+       R"(|line 1, column 1: "Milan" is not a code word; did you mean "Milano"?)"},
+      {"nl", "IJmuiden ijmuiden Quotiënt Quotient een één", "IJijQQ11"},
+      {"nl", "kleine letter Anton hoofdletter anton", "aA"},
+      {"nl", "Pietr",
+       R"(|line 1, column 1: "Pietr" is not a code word; did you mean "Pieter"?)"},
+      {"sv", "Åke Aake Ake Ärlig Aerlig Östen Oesten osten", "ÅÅÅÄÄÖÖö"},
+      {"sv", "versal adam gemen Adam stor bokstav bertil Tvåa Tvaa två",
+       "AaB222"},
+      {"sv", "Bertl",
+       R"(|line 1, column 1: "Bertl" is not a code word; did you mean "Bertil"?)"},
+      // Cyrillic in either case, ё as е, and Latin letters in ICAO's words.
+      {"ru", "АННА анна Анна Семён Семен ФЁДОР федор", "АаАССФф"},
+      {"ru", "Иван краткий, строчная Иван, Alpha один", "ЙиA1"},
+      {"ru", "Бориз",
+       "|line 1, column 1: "
+       "\"\\xD0\\x91\\xD0\\xBE\\xD1\\x80\\xD0\\xB8\\xD0\\xB7\" "
+       "is not a code word; did you mean \"Борис\"?"},
+      {"ru", "ж",
+       "|line 1, column 1: \"\\xD0\\xB6\" is not a code word; did you mean "
+       "\"Женя\"?"},
+      {"apco", "Adam Boy Baker Bravo x-ray X-ray", "ABBBxX"},
+      {"apco", "Zebr",
+       R"(|line 1, column 1: "Zebr" is not a code word; did you mean "Zebra"?)"},
   };
   std::mt19937 random(29);
   for (const auto& c : cases) {
