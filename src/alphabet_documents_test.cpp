@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The radiospell developers
 // SPDX-License-Identifier: MIT
 
-// The README and the manual pages list the words of the ICAO alphabet as
-// this test makes them from the alphabet, so that a word added, taken
-// away or changed in either shows here.
+// The README and the manual pages list the words of the ICAO alphabet,
+// and docs/alphabets.md those of every alphabet, as this test makes them
+// from the alphabets, so that a word added, taken away or changed in
+// either shows here.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "radiospell/alphabet.hpp"
+#include "radiospell/alphabets/national.hpp"
+#include "radiospell/unicode_case.hpp"
 
 namespace radiospell {
 namespace {
@@ -117,6 +121,117 @@ TEST(alphabet_documents, list_the_icao_words) {
     ASSERT_FALSE(text.empty()) << c.path;
     EXPECT_NE(text.find(c.list), std::string::npos)
         << c.path << " does not list: " << c.list;
+  }
+}
+
+// A letter's small form, each code point lowered: "Ä" to "ä", "Ch" to
+// "ch".
+std::string small_form(std::string_view letters) {
+  std::string small;
+  for (std::size_t i = 0; i < letters.size();) {
+    const auto lead = static_cast<unsigned char>(letters[i]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                                             : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      c = (c << 6U) | (static_cast<unsigned char>(letters[i + k]) & 0x3FU);
+    }
+    c = simple_lowercase(c);
+    if (c < 0x80) {
+      small += static_cast<char>(c);
+    } else if (c < 0x800) {
+      small += static_cast<char>(0xC0U | (c >> 6U));
+      small += static_cast<char>(0x80U | (c & 0x3FU));
+    } else {
+      small += static_cast<char>(0xE0U | (c >> 12U));
+      small += static_cast<char>(0x80U | ((c >> 6U) & 0x3FU));
+      small += static_cast<char>(0x80U | (c & 0x3FU));
+    }
+    i += length;
+  }
+  return small;
+}
+
+// Pieces put one after the other, appended rather than prepended, which
+// g++ 12 at -O3 takes for an overlapping copy.
+std::string concatenated(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) {
+    text.append(piece);
+  }
+  return text;
+}
+
+// A row of docs/alphabets.md's tables: "| 2 | Zwo | Zwei |".
+std::string row(std::string_view first, std::string_view word,
+                std::string_view also) {
+  return concatenated(
+      {"| ", first, " | ", word, " | ", also, also.empty() ? "|" : " |"});
+}
+
+// A character as the table of names shows it.
+std::string shown(char c) {
+  switch (c) {
+    case ' ':
+      return "space";
+    case '\t':
+      return "tab";
+    case '\n':
+      return "new line (line feed)";
+    case '\r':
+      return "carriage return";
+    case '|':
+      return "`\\|`";
+    case '`':
+      return "`` ` ``";
+    default:
+      return concatenated({"`", std::string_view(&c, 1), "`"});
+  }
+}
+
+std::vector<std::string> rows_of(const alphabet& a) {
+  std::vector<std::string> rows;
+  for (const letter_entry& l : a.letters) {
+    rows.push_back(row(concatenated({l.letters, " ", small_form(l.letters)}),
+                       l.word, l.also));
+  }
+  for (std::size_t d = 0; d < a.digits.size(); ++d) {
+    rows.push_back(row(std::to_string(d), a.digits[d].word, a.digits[d].also));
+  }
+  rows.push_back(row("a capital letter", a.capital.word, a.capital.also));
+  rows.push_back(row("a small letter", a.small.word, a.small.also));
+  rows.push_back(concatenated({"`", a.code_point_word, " E9`"}));
+  rows.push_back(concatenated({"`", a.byte_word, " FF`"}));
+  for (const name_entry& n : a.names) {
+    rows.push_back(row(shown(n.character), n.name, n.also));
+  }
+  return rows;
+}
+
+// Each alphabet's section, from its heading to the next of its level,
+// holds every row of its words.
+TEST(alphabet_documents, list_every_alphabets_words) {
+  const std::string text = document("docs/alphabets.md");
+  ASSERT_FALSE(text.empty());
+  std::vector<const alphabet*> all = {&alphabets::icao};
+  all.insert(all.end(), std::begin(alphabets::national),
+             std::end(alphabets::national));
+  for (const alphabet* a : all) {
+    const std::string heading =
+        "## " + std::string(a->name) + ": `" + std::string(a->id) + "`";
+    const std::size_t start = text.find(heading);
+    ASSERT_NE(start, std::string::npos) << "no section " << heading;
+    const std::string section =
+        text.substr(start, text.find(" ## ", start + heading.size()) - start);
+    EXPECT_NE(section.find(concatenated({"language tag `", a->language, "`"})),
+              std::string::npos)
+        << a->id;
+    for (const std::string& r : rows_of(*a)) {
+      EXPECT_NE(section.find(r), std::string::npos)
+          << "docs/alphabets.md, " << a->id << ", does not list: " << r;
+    }
   }
 }
 
