@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "radiospell/code_words.hpp"
-#include "radiospell/spoken.hpp"
+#include "radiospell/unicode_case.hpp"
 #include "radiospell/unspell.hpp"
 #include "typed_words.hpp"
 
@@ -20,26 +21,76 @@ constexpr std::size_t max_found = sizeof unspell_fault::found;
 // quotes and the terminator.
 constexpr std::size_t max_quoted = max_found * 4 + 3;
 
-// Text in double quotes, on one line of printable ASCII whatever it holds.
-void quote(const char* text, std::size_t length, char (&out)[max_quoted]) {
+// The length of the UTF-8 of a letter of the words at `at`, beyond ASCII,
+// or 0.
+std::size_t letter_at(const char* at, std::size_t length,
+                      const word_list& words) {
+  const std::size_t n = utf8_length(static_cast<unsigned char>(at[0]));
+  if (n < 2 || n > length) {
+    return 0;
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(at[i]) & 0xC0U) != 0x80) {
+      return 0;
+    }
+  }
+  const char32_t lower = simple_lowercase(code_point_at(at, n));
+  char bytes[4] = {};
+  // Only its shortest form: an overlong one is written byte by byte.
+  return put_code_point(code_point_at(at, n), bytes) == n && lower >= 0x80 &&
+                 words.holds_letter(lower)
+             ? n
+             : 0;
+}
+
+// Text in double quotes, on one line of printable ASCII whatever it holds,
+// but for the letters of the words beyond ASCII.
+void quote(const char* text, std::size_t length, char (&out)[max_quoted],
+           const word_list& words = icao_words) {
   char* at = out;
   *at++ = '"';
-  for (std::size_t i = 0; i < std::min(length, max_found); ++i) {
+  length = std::min(length, max_found);
+  for (std::size_t i = 0; i < length;) {
     const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t letter = letter_at(text + i, length - i, words);
+    if (letter != 0) {
+      std::memcpy(at, text + i, letter);
+      at += letter;
+      i += letter;
+      continue;
+    }
     if (byte < 0x20 || byte > 0x7E || byte == '"' || byte == '\\') {
       static_cast<void>(std::snprintf(at, 5, "\\x%02X", byte));
       at += 4;
     } else {
       *at++ = static_cast<char>(byte);
     }
+    ++i;
   }
   *at++ = '"';
   *at = '\0';
 }
 
+// A word's letters in lower case, one code point each; their count, or
+// max_typed_word + 1 where there are more.
+std::size_t code_points_of(std::string_view word,
+                           char32_t (&out)[max_typed_word]) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < word.size(); ++count) {
+    if (count == max_typed_word) {
+      return count + 1;
+    }
+    std::size_t n = utf8_length(static_cast<unsigned char>(word[i]));
+    n = n == 0 || n > word.size() - i ? 1 : n;
+    out[count] = simple_lowercase(code_point_at(word.data() + i, n));
+    i += n;
+  }
+  return count;
+}
+
 // Whether a and b differ by at most one letter added, taken away or
-// changed, or two neighbours swapped, case aside.
-bool one_edit_apart(std::string_view a, std::string_view b) {
+// changed, or two neighbours swapped.
+bool one_edit_apart(std::span<const char32_t> a, std::span<const char32_t> b) {
   if (a.size() < b.size()) {
     std::swap(a, b);
   }
@@ -47,45 +98,47 @@ bool one_edit_apart(std::string_view a, std::string_view b) {
     return false;
   }
   std::size_t i = 0;
-  while (i < b.size() && fold(a[i]) == fold(b[i])) {
+  while (i < b.size() && a[i] == b[i]) {
     ++i;
   }
   const bool same_size = a.size() == b.size();
-  const bool swapped = same_size && i + 1 < a.size() &&
-                       fold(a[i]) == fold(b[i + 1]) &&
-                       fold(a[i + 1]) == fold(b[i]);
-  // remove_prefix rather than substr, whose range check would bring in
-  // the C++ runtime's exceptions in an unoptimized build.
-  std::string_view a_rest = a;
-  std::string_view b_rest = b;
-  a_rest.remove_prefix(std::min(a.size(), i + 1));
-  b_rest.remove_prefix(std::min(b.size(), i + (same_size ? 1 : 0)));
-  if (same_word(a_rest, b_rest)) {
-    return true;
-  }
-  a.remove_prefix(std::min(a.size(), i + 2));
-  b.remove_prefix(std::min(b.size(), i + 2));
-  return swapped && same_word(a, b);
+  const bool swapped = same_size && i + 1 < a.size() && a[i] == b[i + 1] &&
+                       a[i + 1] == b[i];
+  const auto rest_equal = [&a, &b](std::size_t from_a, std::size_t from_b) {
+    from_a = std::min(from_a, a.size());
+    from_b = std::min(from_b, b.size());
+    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(from_a),
+                      a.end(),
+                      b.begin() + static_cast<std::ptrdiff_t>(from_b),
+                      b.end());
+  };
+  return rest_equal(i + 1, i + (same_size ? 1 : 0)) ||
+         (swapped && rest_equal(i + 2, i + 2));
 }
 
 bool same_meaning(const typed_word& a, const typed_word& b) {
-  return a.role == b.role && a.stands_for == b.stands_for;
+  return a.role == b.role && a.value_in(false) == b.value_in(false);
 }
 
-// A word one edit from `found`, where every such word means the same (the
-// first of them in the table); nullptr where none is, or they differ. A
-// run cut short, longer than any word, gets none: nobody knows its end.
-// A lone letter was meant as its code word (T as Tango, not at).
-const typed_word* near_word(std::string_view found, const word_tables& words) {
-  if (found.size() > max_typed_word) {
-    return nullptr;
-  }
-  if (found.size() == 1) {
-    return &code_word_of(found[0], words.words);
-  }
+// Whether a word is one a hint may name: it means something alone, or
+// begins a phrase.
+bool named_in_hints(const typed_word& w) {
+  return w.role != word_role::none || w.goes_on();
+}
+
+// The word one edit from `letters` among the alphabet's own spellings, or
+// else ICAO's, where every such word means the same (the first of them);
+// nullptr where none is, or they differ.
+const typed_word* near_word_among(std::span<const char32_t> letters,
+                                  const word_list& words, bool own) {
   const typed_word* near = nullptr;
-  for (const typed_word& w : words.words) {
-    if (!one_edit_apart(found, w.spelling)) {
+  for (std::size_t i = 0; i < words.spelling_count; ++i) {
+    const word_spelling& s = words.spellings[i];
+    const typed_word& w = words.words[s.word];
+    char32_t spelled[max_typed_word];
+    const std::size_t count = code_points_of(words.text_of(s), spelled);
+    if (s.own != own || !named_in_hints(w) ||
+        !one_edit_apart(letters, {spelled, count})) {
       continue;
     }
     if (near == nullptr) {
@@ -95,6 +148,35 @@ const typed_word* near_word(std::string_view found, const word_tables& words) {
     }
   }
   return near;
+}
+
+// A word one edit from `found`, the alphabet's own before ICAO's. A run
+// cut short, longer than any word, gets none: nobody knows its end. A
+// lone letter was meant as its word (T as Tango, not at).
+const typed_word* near_word(std::string_view found, const word_list& words) {
+  char32_t letters[max_typed_word];
+  const std::size_t count = code_points_of(found, letters);
+  if (found.size() > words.longest || count > max_typed_word) {
+    return nullptr;
+  }
+  if (count == 1) {
+    char lower[4] = {};
+    const std::size_t n = put_code_point(letters[0], lower);
+    const typed_word* w = word_of_letter({lower, n}, words);
+    if (w != nullptr) {
+      return w;
+    }
+  }
+  const std::span<const char32_t> typed(letters, count);
+  bool own_words = false;
+  for (std::size_t i = 0; i < words.spelling_count && !own_words; ++i) {
+    own_words = words.spellings[i].own;
+  }
+  const typed_word* near = near_word_among(typed, words, true);
+  if (near != nullptr || !own_words) {
+    return near;
+  }
+  return near_word_among(typed, words, false);
 }
 
 // "; text typed by hand decodes with --lenient" where the lenient mode
@@ -107,8 +189,8 @@ const char* lenient_pointer(const unspell_fault& fault, std::size_t length) {
   // The lookup's key folds every byte as a letter, which makes a CR the
   // hyphen of X-ray: only the word itself, compared letter by letter, is
   // taken.
-  const typed_word* w = find_typed_word(word);
-  return w == nullptr || !same_word(word, w->spelling)
+  const int place = find_typed_word(word, icao_words);
+  return place < 0 || !same_word(word, icao_words.words[place].spelling)
              ? ""
              : "; text typed by hand decodes with --lenient";
 }
@@ -120,23 +202,28 @@ int where(const unspell_fault& fault, char* text, std::size_t size) {
                        static_cast<unsigned long long>(fault.column));
 }
 
-// The first name that the word found begins.
-const character_name& name_begun(std::string_view found,
-                                 const word_tables& words) {
-  for (std::size_t i = 0; i < words.name_count; ++i) {
-    const character_name& n = words.names[i];
-    if (!n.second.empty() && same_word(found, n.first)) {
-      return n;
+// The first phrase that the word found begins, or the word itself.
+std::string_view phrase_begun(std::string_view found, const word_list& words) {
+  char32_t letters[max_typed_word];
+  const std::size_t count = code_points_of(found, letters);
+  for (std::size_t i = 0; i < words.spelling_count; ++i) {
+    char32_t spelled[max_typed_word];
+    const std::size_t n = code_points_of(words.text_of(words.spellings[i]),
+                                         spelled);
+    if (std::equal(letters, letters + std::min(count, max_typed_word),
+                   spelled, spelled + n)) {
+      const typed_word& w = words.words[words.spellings[i].word];
+      return w.goes_on_as.empty() ? w.spelling : w.goes_on_as;
     }
   }
-  return words.names[0];
+  return found;
 }
 
 }  // namespace
 
 fault_description describe(const unspell_fault& fault,
                            const alphabet& alphabet) {
-  const word_tables& words = word_tables_of(alphabet);
+  const word_list& words = word_tables_of(alphabet);
   const std::size_t length = std::min(fault.found_length, max_found);
   const char letter = fault.found[0];
   const char* const tail = code_word_tail(letter);
@@ -158,7 +245,7 @@ fault_description describe(const unspell_fault& fault,
                         found));
       break;
     case fault_kind::unknown_word: {
-      quote(fault.found, length, found);
+      quote(fault.found, length, found, words);
       const typed_word* near = near_word({fault.found, length}, words);
       if (near == nullptr) {
         static_cast<void>(
@@ -171,18 +258,18 @@ fault_description describe(const unspell_fault& fault,
       break;
     }
     case fault_kind::case_alone:
-      quote(fault.found, length, found);
+      quote(fault.found, length, found, words);
       static_cast<void>(std::snprintf(
           text, room, "%s is not followed by a letter's word", found));
       break;
     case fault_kind::name_cut_short: {
-      quote(fault.found, length, found);
-      const character_name& n = name_begun({fault.found, length}, words);
+      quote(fault.found, length, found, words);
+      const std::string_view phrase =
+          phrase_begun({fault.found, length}, words);
       static_cast<void>(std::snprintf(
           text, room,
-          "%s is not followed by the rest of its name, as in \"%.*s %.*s\"",
-          found, static_cast<int>(n.first.size()), n.first.data(),
-          static_cast<int>(n.second.size()), n.second.data()));
+          "%s is not followed by the rest of its name, as in \"%.*s\"", found,
+          static_cast<int>(phrase.size()), phrase.data()));
       break;
     }
     case fault_kind::hex_missing: {

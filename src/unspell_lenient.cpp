@@ -52,8 +52,10 @@ constexpr std::size_t longest_sequence() {
   return longest;
 }
 
-// Each byte's kind; a lead byte is the first of a sequence.
-constexpr std::array<byte_kind, 256> make_kinds() {
+// Each byte's kind; a lead byte is the first of a sequence. In an
+// alphabet whose words hold letters beyond ASCII, the first byte of each
+// of them, in either case, is a letter's too.
+constexpr std::array<byte_kind, 256> make_kinds(const word_list& words) {
   std::array<byte_kind, 256> table{};
   for (int c = 0; c < 256; ++c) {
     table[static_cast<std::size_t>(c)] =
@@ -66,13 +68,40 @@ constexpr std::array<byte_kind, 256> make_kinds() {
   for (const sequence& s : sequences) {
     table[static_cast<unsigned char>(s.bytes[0])] = byte_kind::lead;
   }
+  for (std::size_t i = 0; i < words.letter_count; ++i) {
+    const char32_t lower = words.letters[i];
+    for (const char32_t c :
+         {lower, simple_uppercase(lower),
+          lower == 0xDF ? char32_t{0x1E9E} : lower}) {
+      char bytes[4] = {};
+      put_code_point(c, bytes);
+      table[static_cast<unsigned char>(bytes[0])] = byte_kind::letter;
+    }
+  }
   return table;
 }
 
-constexpr std::array<byte_kind, 256> kinds = make_kinds();
+// Whether no letter begins as a blank or a dash does: each lead byte is
+// one or the other.
+constexpr bool leads_apart(const std::array<byte_kind, 256>& kinds) {
+  return std::all_of(
+      std::begin(sequences), std::end(sequences), [&kinds](const sequence& s) {
+        return kinds[static_cast<unsigned char>(s.bytes[0])] == byte_kind::lead;
+      });
+}
 
-bool is_letter(char c) {
-  return kinds[static_cast<unsigned char>(c)] == byte_kind::letter;
+// The letters of two bytes, by their first byte (C0 to DF): bit k set
+// where the second byte is 80 + k.
+constexpr std::array<std::uint64_t, 32> make_two_byte_letters(
+    const word_list& words) {
+  std::array<std::uint64_t, 32> table{};
+  for (char32_t c = 0x80; c < 0x800; ++c) {
+    const char32_t lower = simple_lowercase(c);
+    if (lower >= 0x80 && words.holds_letter(lower)) {
+      table[c >> 6] |= std::uint64_t{1} << (c & 0x3F);
+    }
+  }
+  return table;
 }
 
 // The value of a hex digit of either case, or -1.
@@ -109,24 +138,6 @@ char* put_utf8(std::uint32_t value, char* out) {
     *out++ = byte(0x80 | (value & 0x3F));
   }
   return out;
-}
-
-// The end of the run of letters that starts at `at`: a hyphen after the
-// lone letter of X-ray (see hyphen_letter()) and the letters after it
-// belong to it.
-const char* word_end_of(const char* at, const char* end, char x_ray_letter) {
-  const char* word_end = at + 1;
-  while (word_end != end && is_letter(*word_end)) {
-    ++word_end;
-  }
-  if (word_end == at + 1 && fold(*at) == x_ray_letter && word_end != end &&
-      *word_end == '-') {
-    ++word_end;
-    while (word_end != end && is_letter(*word_end)) {
-      ++word_end;
-    }
-  }
-  return word_end;
 }
 
 // Which of the sequences `bytes` begins with, or, where it holds only the
@@ -173,7 +184,8 @@ class lenient_decoder {
         blank_count_(state.blank_count_),
         separator_length_(state.separator_length_),
         after_(state.after_),
-        waiting_(state.waiting_) {}
+        waiting_(state.waiting_),
+        phrase_(state.phrase_) {}
 
   // Each byte or run of letters decides what becomes of the blanks or the
   // separator before it, and only those wait. The kinds are tested in the
@@ -193,7 +205,7 @@ class lenient_decoder {
       at = finish_held_word(at, end);
     }
     while (at != end) {
-      const byte_kind kind = kinds[static_cast<unsigned char>(*at)];
+      const byte_kind kind = kinds_[static_cast<unsigned char>(*at)];
       if (kind == byte_kind::letter) {
         at = take_word(at, end);
         continue;
@@ -223,9 +235,7 @@ class lenient_decoder {
     if (state_.hex_length_ != 0 && !end_hex()) {
       return;
     }
-    const std::size_t length = state_.word_length_;
-    state_.word_length_ = 0;
-    if (length != 0 && !end_word({state_.word_, length}, state_.word_offset_)) {
+    if (state_.word_length_ != 0 && !end_cut_word()) {
       return;
     }
     if (state_.partial_length_ != 0 && !take_partial_as_other()) {
@@ -261,6 +271,7 @@ class lenient_decoder {
     state_.separator_length_ = separator_length_;
     state_.after_ = after_;
     state_.waiting_ = waiting_;
+    state_.phrase_ = phrase_;
     return out_;
   }
 
@@ -298,7 +309,7 @@ class lenient_decoder {
     f.offset = word_offset;
     f.line = line_;
     f.column = word_offset - line_start_ + 1;
-    f.found_length = std::min(found.size(), max_typed_word + 1);
+    f.found_length = std::min(found.size(), words.longest + 1);
     std::memcpy(f.found, found.data(), f.found_length);
     f.kind = kind;
     state_.fault = f;
@@ -320,113 +331,164 @@ class lenient_decoder {
           state_.waiting_offset_, kind);
   }
 
-  void emit(char c) {
-    *out_++ = c;
+  void emit(const typed_word& w, bool small) {
+    if constexpr (words.longest_value == 1) {
+      *out_++ = small ? w.small_value[0] : w.value[0];
+    } else {
+      for (const char c : w.value_in(small)) {
+        *out_++ = c;
+      }
+    }
     after_ = after::word;
-  }
-
-  [[nodiscard]] const typed_word* waiting_word() const {
-    return words.words.begin() + state_.waiting_place_;
   }
 
   // What waited before the word waits on with it, until it is known
   // whether the word stands for something.
-  void wait_for_next(waiting what, const typed_word* w, std::string_view found,
+  void wait_for_next(waiting what, std::string_view found,
                      std::uint64_t word_offset) {
     waiting_ = what;
     state_.waiting_blanks_ = 0;
-    state_.waiting_place_ = static_cast<unsigned char>(w - words.words.begin());
     std::memcpy(state_.waiting_found_, found.data(), found.size());
     state_.waiting_length_ = found.size();
     state_.waiting_offset_ = word_offset;
     after_ = after::word;
   }
 
-  // The waiting word meets what is no word: a name's first word that is a
-  // name alone (at) stands for its character; false, with the fault set,
-  // where it cannot stand alone.
+  // What waits meets what is no word: a phrase read so far stands for what
+  // it means; false, with the fault set, where it or a case word or the
+  // word before hex cannot stand alone.
   bool end_waiting() {
+    if (phrase_ != 0 && !end_phrase()) {
+      return false;
+    }
     if (waiting_ == waiting::none) {
       return true;
     }
-    const typed_word* first = waiting_word();
-    if (waiting_ == waiting::name && first->role == word_role::character) {
-      waiting_ = waiting::none;
+    fault_waiting(waiting_ >= waiting::code_point ? fault_kind::hex_missing
+                                                  : fault_kind::case_alone);
+    return false;
+  }
+
+  // The phrase read so far meets what does not go on with it: it stands
+  // for what it means, and the hyphen after it is a separator; false,
+  // with the fault set, where it means nothing alone.
+  bool end_phrase() {
+    const typed_word& w = words.words[phrase_ - 1];
+    phrase_ = 0;
+    const std::string_view found(state_.phrase_found_, state_.phrase_length_);
+    if (w.role == word_role::none) {
+      keep_held();
+      fault(found, state_.phrase_offset_, fault_kind::name_cut_short);
+      return false;
+    }
+    if (!take_meaning(w, state_.phrase_small_, found, state_.phrase_offset_)) {
+      return false;
+    }
+    const std::size_t joiner = state_.joiner_length_;
+    state_.joiner_length_ = 0;
+    return joiner == 0 || take_separator({state_.joiner_, joiner});
+  }
+
+  // The first word of a phrase, which waits for the next.
+  void start_phrase(std::size_t place, std::string_view found,
+                    std::uint64_t word_offset) {
+    phrase_ = static_cast<std::uint16_t>(place + 1);
+    state_.phrase_small_ = begins_small(found);
+    std::memcpy(state_.phrase_found_, found.data(), found.size());
+    state_.phrase_length_ = found.size();
+    state_.phrase_offset_ = word_offset;
+    state_.joiner_length_ = 0;
+    state_.phrase_blanks_ = false;
+    after_ = after::word;
+  }
+
+  // The next word of the phrase read so far makes a longer one, which
+  // waits in turn or, where none goes on from it, ends.
+  bool go_on_with_phrase(std::size_t place) {
+    phrase_ = static_cast<std::uint16_t>(place + 1);
+    state_.joiner_length_ = 0;
+    state_.phrase_blanks_ = false;
+    after_ = after::word;
+    return words.words[place].goes_on() || end_phrase();
+  }
+
+  // A word or phrase that means something, `small` where its first letter
+  // is: its letter after a case word, its character, or what waits for
+  // the next word; false, with the fault set, where a case word waits for
+  // a letter's word and it is none.
+  bool take_meaning(const typed_word& w, bool small, std::string_view found,
+                    std::uint64_t word_offset) {
+    if (waiting_ == waiting::capital || waiting_ == waiting::small) {
+      if (w.role != word_role::letter) {
+        fault_waiting(fault_kind::case_alone);
+        return false;
+      }
       drop_held();
-      emit(first->stands_for);
+      emit(w, waiting_ == waiting::small);
+      waiting_ = waiting::none;
       return true;
     }
-    fault_waiting(waiting_ == waiting::name         ? fault_kind::name_cut_short
-                  : waiting_ >= waiting::code_point ? fault_kind::hex_missing
-                                                    : fault_kind::case_alone);
-    return false;
+    if (w.role <= word_role::character) {
+      drop_held();
+      emit(w, small);
+      return true;
+    }
+    wait_for_next(waiting_after(w.role), found, word_offset);
+    return true;
   }
 
   // Ends the word `found`; false, with the fault set, where it decodes to
   // nothing.
   [[gnu::always_inline]] bool end_word(std::string_view found,
                                        std::uint64_t word_offset) {
-    if (waiting_ == waiting::name) {
-      const char named = second_word_of(*waiting_word(), found, words);
-      if (named != 0) {
-        waiting_ = waiting::none;
-        drop_held();
-        emit(named);
-        return true;
+    const int place = find_word(found);
+    if (phrase_ != 0) [[unlikely]] {
+      const int next = place < 0 ? -1 : words.step(phrase_ - 1U,
+                                                   static_cast<std::size_t>(place));
+      if (next >= 0) {
+        return go_on_with_phrase(static_cast<std::size_t>(next));
       }
-      if (!end_waiting()) {
+      if (!end_phrase()) {
         return false;
       }
     }
-    const typed_word* w = find_typed_word(found, words);
-    if (w == nullptr) {
-      return take_case_second_word(found, word_offset);
+    if (place < 0) {
+      fault_unknown(found, word_offset);
+      return false;
     }
-    if (waiting_ == waiting::none && w->role <= word_role::character &&
-        !w->begins_name) [[likely]] {
+    const typed_word& w = words.words[place];
+    if (waiting_ == waiting::none && w.role != word_role::none &&
+        w.role <= word_role::character && !w.goes_on()) [[likely]] {
       drop_held();
-      emit(typed_word_value(*w, found[0]));
+      emit(w, begins_small(found));
       return true;
     }
-    if (waiting_ != waiting::none) {
-      if (w->role != word_role::letter) {
+    return take_word_of(w, static_cast<std::size_t>(place), found,
+                        word_offset);
+  }
+
+  // A word that begins a phrase, means nothing alone, or waits for what
+  // follows.
+  bool take_word_of(const typed_word& w, std::size_t place,
+                    std::string_view found, std::uint64_t word_offset) {
+    if (w.goes_on()) {
+      if (waiting_ != waiting::none && !w.leads_to_letter) {
         fault_waiting(fault_kind::case_alone);
         return false;
       }
-      drop_held();
-      emit(typed_word_value(*w, found[0],
-                            waiting_ == waiting::capital ? word_role::capital
-                                                         : word_role::small));
-      waiting_ = waiting::none;
+      start_phrase(place, found, word_offset);
       return true;
     }
-    // A word that means nothing alone, or that may begin a name.
-    wait_for_next(waiting_after(*w), w, found, word_offset);
-    return true;
+    if (w.role == word_role::none) {
+      fault_unknown(found, word_offset);
+      return false;
+    }
+    return take_meaning(w, begins_small(found), found, word_offset);
   }
 
-  // A run of letters that is no word: "case" after upper or lower, with
-  // nothing but blanks between, or else a fault.
-  bool take_case_second_word(std::string_view found,
-                             std::uint64_t word_offset) {
-    if ((waiting_ == waiting::capital || waiting_ == waiting::small) &&
-        after_ == after::word &&
-        same_word(found, waiting_word()->case_second)) {
-      // "upper case" waits on as a case word that takes no "case".
-      state_.waiting_place_ =
-          whole_case_word_place(waiting_word()->role, words.words);
-      return true;
-    }
-    fault_unknown(found, word_offset);
-    return false;
-  }
-
-  // What a word that means nothing alone, or begins a name, waits for.
-  static waiting waiting_after(const typed_word& w) {
-    if (w.begins_name) {
-      return waiting::name;
-    }
-    switch (w.role) {
+  // What a word that means nothing alone waits for.
+  static waiting waiting_after(word_role role) {
+    switch (role) {
       case word_role::capital:
         return waiting::capital;
       case word_role::small:
@@ -435,42 +497,155 @@ class lenient_decoder {
         return waiting::code_point;
       case word_role::byte_value:
         return waiting::byte;
+      case word_role::none:
       case word_role::letter:
       case word_role::character:
-      case word_role::name_start:
         break;
     }
-    return waiting::name;
+    return waiting::none;
   }
 
-  // A run longer than any word: a name's first word before it stands
+  // The entry of the word `found`, or -1. Where every word is of ASCII,
+  // its key is made as it is read.
+  static int find_word(std::string_view found) {
+    if constexpr (wide) {
+      return find_typed_word(found, words);
+    } else {
+      if (found.size() > words.longest) {
+        return -1;
+      }
+      word_key<key_parts> key{};
+      for (std::size_t i = 0; i < found.size(); ++i) {
+        // OR 0x20 lowers a letter and leaves the hyphen as it is.
+        key.part[i / 8] |= std::uint64_t{static_cast<unsigned char>(found[i]) |
+                                         0x20U}
+                           << (8 * (i % 8));
+      }
+      const std::size_t b =
+          (static_cast<unsigned char>(found[0]) & 31U) * 64 + found.size();
+      for (std::size_t i = words.bucket_start[b]; i < words.bucket_start[b + 1];
+           ++i) {
+        if (words.keys[i] == key) {
+          return words.key_words[i];
+        }
+      }
+      return -1;
+    }
+  }
+
+  // A run longer than any word: a phrase read so far before it stands
   // alone or is a fault, and the run is a fault.
   void fault_too_long(std::string_view found, std::uint64_t word_offset) {
-    if (waiting_ == waiting::name && !end_waiting()) {
+    if (phrase_ != 0 && !end_phrase()) {
       return;
     }
     fault_unknown(found, word_offset);
+  }
+
+  // The length of the letter beyond ASCII at `at`, or 0 where it is none;
+  // 0 with `cut` set where the block ends inside a sequence that may
+  // still be one.
+  static std::size_t letter_length(const char* at, const char* end,
+                                   bool& cut) {
+    const auto lead = static_cast<unsigned char>(at[0]);
+    if (kinds_[lead] != byte_kind::letter) {
+      return 0;
+    }
+    const std::size_t n = utf8_length(lead);
+    const std::size_t have = std::min(n, static_cast<std::size_t>(end - at));
+    for (std::size_t i = 1; i < have; ++i) {
+      if ((static_cast<unsigned char>(at[i]) & 0xC0U) != 0x80) {
+        return 0;
+      }
+    }
+    if (have < n) {
+      cut = true;
+      return 0;
+    }
+    if (n == 2) {
+      return ((two_byte_letters[lead - 0xC0U] >>
+               (static_cast<unsigned char>(at[1]) & 0x3FU)) &
+              1U) != 0
+                 ? 2
+                 : 0;
+    }
+    const char32_t c = code_point_at(at, n);
+    // Not the longer form of a shorter sequence, nor a surrogate.
+    const bool shortest = n == 3 ? c >= 0x800 && (c < 0xD800 || c > 0xDFFF)
+                                 : c >= 0x10000 && c <= 0x10FFFF;
+    return shortest && words.holds_letter(simple_lowercase(c)) ? n : 0;
+  }
+
+  // Moves `at` past the letters that start there.
+  static void letters_from(const char*& at, const char* end, bool& cut) {
+    if constexpr (wide) {
+      while (at != end) {
+        const auto c = static_cast<unsigned char>(*at);
+        std::size_t n = is_ascii_letter(c) ? 1 : 0;
+        if (c >= 0x80) {
+          n = letter_length(at, end, cut);
+        }
+        if (n == 0) {
+          return;
+        }
+        at += n;
+      }
+    } else {
+      while (at != end && is_ascii_letter(static_cast<unsigned char>(*at))) {
+        ++at;
+      }
+    }
+  }
+
+  // The end of the run of letters that starts at `at`: a hyphen after the
+  // lone letter of X-ray (see hyphen_letter()) and the letters after it
+  // belong to it. `cut` is set where the block ends inside a sequence
+  // after the run that may be a letter's.
+  static const char* word_end_of(const char* at, const char* end, bool& cut) {
+    const char* word_end = at;
+    letters_from(word_end, end, cut);
+    if (word_end == at + 1 && fold(*at) == words.hyphen_letter &&
+        word_end != end && *word_end == '-') {
+      ++word_end;
+      letters_from(word_end, end, cut);
+    }
+    return word_end;
+  }
+
+  // Holds the bytes from `at` to the block's end, a run of letters and the
+  // start of a letter's sequence after it, for the next block.
+  void hold_word(const char* at, std::size_t length,
+                 std::uint64_t word_offset) {
+    std::memcpy(state_.word_, at, length);
+    state_.word_length_ = length;
+    state_.word_offset_ = word_offset;
   }
 
   // A run of letters; returns where the rest of the block starts, or its
   // end after a fault or where the block ends inside the run, which is
   // then held.
   const char* take_word(const char* at, const char* end) {
-    const char* word_end = word_end_of(at, end, words.hyphen_letter);
+    bool cut = false;
+    const char* word_end = word_end_of(at, end, cut);
     const auto length = static_cast<std::size_t>(word_end - at);
-    if (length > max_typed_word) {
+    if (length > words.longest) {
       fault_too_long({at, length}, offset_of(at));
       return end;
     }
+    if (word_end == end || cut) {
+      // It may go on in the next block.
+      if (after_ == after::long_blanks) {
+        after_ = after::other;
+      }
+      hold_word(at, static_cast<std::size_t>(end - at), offset_of(at));
+      return end;
+    }
+    if (length == 0) {
+      // The first byte of a sequence that is no letter.
+      return take_other({at, 1}) ? at + 1 : end;
+    }
     if (after_ == after::long_blanks) {
       after_ = after::other;
-    }
-    if (word_end == end) {
-      // It may go on in the next block.
-      std::memcpy(state_.word_, at, length);
-      state_.word_length_ = length;
-      state_.word_offset_ = offset_of(at);
-      return end;
     }
     if (!end_word({at, length}, offset_of(at))) {
       return end;
@@ -478,32 +653,64 @@ class lenient_decoder {
     return waiting_ >= waiting::code_point ? take_hex(word_end, end) : word_end;
   }
 
-  // Goes on with a word that the last block ended inside, a byte at a time;
-  // returns where the rest of the block starts, or its end after a fault.
-  [[gnu::always_inline]] const char* finish_held_word(const char* at,
-                                                      const char* end) {
-    for (; at != end; ++at) {
-      const char c = *at;
-      const bool x_hyphen = c == '-' && state_.word_length_ == 1 &&
-                            fold(state_.word_[0]) == words.hyphen_letter;
-      if (!is_letter(c) && !x_hyphen) {
-        const std::size_t length = state_.word_length_;
-        state_.word_length_ = 0;
-        if (!end_word({state_.word_, length}, state_.word_offset_)) {
-          return end;
-        }
-        return waiting_ >= waiting::code_point ? take_hex(at, end) : at;
-      }
-      if (state_.word_length_ == max_typed_word) {
-        char found[max_typed_word + 1];
-        std::memcpy(found, state_.word_, max_typed_word);
-        found[max_typed_word] = c;
-        fault_too_long({found, sizeof found}, state_.word_offset_);
-        return end;
-      }
-      state_.word_[state_.word_length_++] = c;
+  // Ends the run of the first `length` of the `held` bytes, and takes the
+  // rest, the start of a sequence that is no letter, as other bytes;
+  // false, with the fault set, where they decode to nothing.
+  bool end_run(std::string_view held, std::size_t length) {
+    if (length != 0 &&
+        !end_word({held.data(), length}, state_.word_offset_)) {
+      return false;
     }
-    return at;
+    if (length == held.size()) {
+      return true;
+    }
+    if (waiting_ >= waiting::code_point) {
+      // No blank before the hex.
+      end_waiting();
+      return false;
+    }
+    return take_other({held.data() + length, held.size() - length});
+  }
+
+  // The stream ends inside a run of letters: a sequence cut short after
+  // it is no letter.
+  bool end_cut_word() {
+    const std::size_t have = state_.word_length_;
+    state_.word_length_ = 0;
+    bool cut = false;
+    const char* run_end = word_end_of(state_.word_, state_.word_ + have, cut);
+    return end_run({state_.word_, have},
+                   static_cast<std::size_t>(run_end - state_.word_));
+  }
+
+  // Goes on with a word that the last block ended inside, with as much of
+  // this block as can decide it; returns where the rest of the block
+  // starts, or its end after a fault or where the word is held again.
+  const char* finish_held_word(const char* at, const char* end) {
+    char joined[sizeof lenient_state::word_ + max_typed_word + 4];
+    const std::size_t have = state_.word_length_;
+    const std::size_t taken =
+        std::min(sizeof joined - have, static_cast<std::size_t>(end - at));
+    std::memcpy(joined, state_.word_, have);
+    std::memcpy(joined + have, at, taken);
+    bool cut = false;
+    const char* run_end = word_end_of(joined, joined + have + taken, cut);
+    const auto length = static_cast<std::size_t>(run_end - joined);
+    if (length > words.longest) {
+      fault_too_long({joined, length}, state_.word_offset_);
+      return end;
+    }
+    if (run_end == joined + have + taken || cut) {
+      // Still inside the word: the whole block was taken.
+      hold_word(joined, have + taken, state_.word_offset_);
+      return end;
+    }
+    state_.word_length_ = 0;
+    if (!end_run({joined, std::max(have, length)}, length)) {
+      return end;
+    }
+    at += length > have ? length - have : 0;
+    return waiting_ >= waiting::code_point ? take_hex(at, end) : at;
   }
 
   // After unicode or byte: blanks, then the hex, which ends at the first
@@ -517,7 +724,8 @@ class lenient_decoder {
     }
     while (at != end) {
       const char c = *at;
-      if (is_letter(c) || (c >= '0' && c <= '9')) {
+      if (is_ascii_letter(static_cast<unsigned char>(c)) ||
+          (c >= '0' && c <= '9')) {
         if (!add_hex(c, offset_of(at))) {
           return end;
         }
@@ -559,7 +767,7 @@ class lenient_decoder {
   const char* take_hex_sequence(const char* at, const char* end) {
     bool partial = false;
     const sequence* s =
-        kinds[static_cast<unsigned char>(*at)] == byte_kind::lead
+        kinds_[static_cast<unsigned char>(*at)] == byte_kind::lead
             ? sequence_at({at, static_cast<std::size_t>(end - at)}, false,
                           partial)
             : nullptr;
@@ -699,7 +907,17 @@ class lenient_decoder {
   // A blank: dropped after a word or between the words of a name, kept in
   // a long run, and otherwise held to see whether a word follows.
   bool take_blanks(std::string_view bytes) {
-    if (waiting_ == waiting::name || after_ == after::word) {
+    if (phrase_ != 0) {
+      // Between a phrase's words; after its hyphen, the phrase ends.
+      if (state_.joiner_length_ == 0) {
+        state_.phrase_blanks_ = true;
+        return true;
+      }
+      if (!end_phrase()) {
+        return false;
+      }
+    }
+    if (after_ == after::word) {
       return true;
     }
     if (after_ == after::long_blanks) {
@@ -732,11 +950,20 @@ class lenient_decoder {
     return true;
   }
 
-  // A comma or a hyphen: after a word it waits to see whether a word
-  // follows (after a case word, it goes with it); any other is kept.
+  // A comma or a hyphen: right after a phrase's word, a hyphen may join
+  // it to the next; after a word it waits to see whether a word follows
+  // (after a case word, it goes with it); any other is kept.
   bool take_separator(std::string_view bytes) {
-    if (waiting_ == waiting::name && !end_waiting()) {
-      return false;
+    if (phrase_ != 0) {
+      if (state_.joiner_length_ == 0 && !state_.phrase_blanks_ &&
+          bytes != ",") {
+        std::memcpy(state_.joiner_, bytes.data(), bytes.size());
+        state_.joiner_length_ = bytes.size();
+        return true;
+      }
+      if (!end_phrase()) {
+        return false;
+      }
     }
     if (after_ != after::word) {
       return take_other(bytes);
@@ -775,7 +1002,7 @@ class lenient_decoder {
   // for a word or hex held over (a letter, a partial sequence copied, a
   // code point's UTF-8).
   static_assert(max_held_blanks + sizeof lenient_state::separator_ +
-                        std::max({std::size_t{1},
+                        std::max({max_value_length,
                                   sizeof lenient_state::partial_,
                                   max_utf8_length}) <=
                     lenient_capacity(0),
@@ -783,8 +1010,18 @@ class lenient_decoder {
 
   // The alphabet's words: a constant, so that their tables' addresses are
   // too.
-  static constexpr const word_tables& words = alphabet_words<alphabet_index>;
-  static_assert(words_fit(words.words), "the words fit the lookup");
+  static constexpr const auto& words = alphabet_words<alphabet_index>;
+  static constexpr std::size_t key_parts = std::size(words.keys[0].part);
+  static_assert(words_fit(words), "the words fit the lookup");
+  static_assert(words.longest + 1 <= max_found_length &&
+                    words.longest <= sizeof lenient_state::phrase_found_,
+                "a fault shows one letter more than the longest word");
+  // Whether the words hold letters beyond ASCII, which runs then take.
+  static constexpr bool wide = words.letter_count != 0;
+  static constexpr std::array<byte_kind, 256> kinds_ = make_kinds(words);
+  static_assert(leads_apart(kinds_), "no letter begins as a blank does");
+  static constexpr std::array<std::uint64_t, 32> two_byte_letters =
+      make_two_byte_letters(words);
 
   lenient_state& state_;
   char* out_;
@@ -796,6 +1033,7 @@ class lenient_decoder {
   std::size_t separator_length_;
   after after_;
   waiting waiting_;
+  std::uint16_t phrase_;
 };
 
 lenient_state::lenient_state(const alphabet& alphabet) {

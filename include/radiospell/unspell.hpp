@@ -9,6 +9,7 @@
 #error "radiospell needs C++20: compile with -std=c++20 or later"
 #endif
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,61 @@ enum class fault_kind : unsigned char {
       ends_inside_word,
 };
 
+// The most bytes a word takes typed in any alphabet ("parenthesis" in
+// ICAO's, longer ones in others): each ß may be typed as ẞ, a byte longer.
+// The decoder's buffers hold it, and a fault's found bytes one more.
+constexpr std::size_t typed_length_of(std::string_view phrase) {
+  std::size_t longest = 0;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < phrase.size(); ++i) {
+    const bool sharp_s = phrase[i] == '\xC3' && i + 1 < phrase.size() &&
+                         phrase[i + 1] == '\x9F';
+    length = phrase[i] == ' ' ? 0 : length + (sharp_s ? 2 : 1);
+    longest = length > longest ? length : longest;
+  }
+  return longest;
+}
+
+constexpr std::size_t typed_length_of(std::string_view word,
+                                      other_words also) {
+  std::size_t longest = typed_length_of(word);
+  for_each_other(also, [&longest](std::string_view other) {
+    longest = std::max(longest, typed_length_of(other));
+  });
+  return longest;
+}
+
+constexpr std::size_t longest_typed_word(const alphabet& a) {
+  std::size_t longest = std::max(typed_length_of(a.code_point_word),
+                                 typed_length_of(a.byte_word));
+  for (const letter_entry& l : a.letters) {
+    longest = std::max(longest, typed_length_of(l.word, l.also));
+  }
+  for (const word_entry& d : a.digits) {
+    longest = std::max(longest, typed_length_of(d.word, d.also));
+  }
+  longest = std::max({longest, typed_length_of(a.capital.word, a.capital.also),
+                      typed_length_of(a.small.word, a.small.also)});
+  for (const name_entry& n : a.names) {
+    longest = std::max(longest, typed_length_of(n.name, n.also));
+  }
+  return longest;
+}
+
+constexpr std::size_t longest_typed_word() {
+  std::size_t longest = 0;
+  for (const alphabet* a : alphabets::all) {
+    longest = std::max(longest, longest_typed_word(*a));
+  }
+  return longest;
+}
+inline constexpr std::size_t max_typed_word = longest_typed_word();
+
+// What a fault quotes: one letter more than the longest word, or the hex
+// after unicode, one digit more than it can have.
+inline constexpr std::size_t max_found_length =
+    std::max<std::size_t>(max_typed_word + 1, 16);
+
 // Where spelled text stopped being spelled text, and what stood there.
 struct unspell_fault {
   std::uint64_t offset;  // of the word's first byte in the input, from 0
@@ -46,10 +102,11 @@ struct unspell_fault {
   // many as the code word has, fewer where the input holds fewer (or where
   // the fault was plain before the rest of the word had been read), and
   // none after a space. Typed text: the run of letters, or its first
-  // max_typed_word + 1 letters where it is longer than any word; after
+  // bytes, one more than the alphabet's longest word, where it is longer
+  // than any word; after
   // unicode or byte, the run of letters and digits that should be hex, or
   // its first 7 (or 3) where it is longer than the hex can be.
-  char found[16];
+  char found[max_found_length];
   std::size_t found_length;
   bool cut_short;  // the input ended before the word could
   fault_kind kind;
@@ -61,10 +118,11 @@ struct unspell_fault {
 //     hand decodes with --lenient
 //   line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?
 // Bytes outside printable ASCII, the quote and the backslash are written
-// as \xHH. It needs no memory from the heap, so a program can report a
+// as \xHH, except the UTF-8 of the letters of the alphabet's words, which
+// a hint names as they are spelled ("Köln"). It needs no memory from the heap, so a program can report a
 // fault whatever state it is in.
 struct fault_description {
-  char text[192];
+  char text[384];
 };
 
 // A fault of typed text is told, and its hint found, in the words of the
@@ -127,15 +185,22 @@ struct unspelled {
 unspelled unspell(std::string_view spelled);
 
 // Typed text: what a person wrote down after hearing it spelled, or
-// heard read out in its spoken form (radiospell/spoken.hpp). Words are runs
-// of ASCII letters (with the hyphen of X-ray: see hyphen_letter()),
-// compared without regard to case: the words of the alphabet's letters and
+// heard read out in its spoken form (radiospell/spoken.hpp), in the words
+// of one alphabet. Words are runs of letters: ASCII letters (with the
+// hyphen of X-ray: see hyphen_letter()) and, in an alphabet whose words
+// hold letters beyond ASCII, those letters in UTF-8 in either case. They
+// are compared without regard to case (Unicode's simple case mapping,
+// radiospell/unicode_case.hpp): the words of the alphabet's letters and
 // digits and the others people use for them, its case words, which say
-// the case of the letter's word that must follow (a case word of two with
-// blanks between its words), and the names of the characters (some of two
-// words, such as "question mark"), all in radiospell/alphabet.hpp. A
-// letter's word becomes the letter, in the case its case word says, or
-// else uppercase where the word begins with a capital; any other word
+// the case of the letter's word that must follow, and the names of the
+// characters, all in radiospell/alphabet.hpp; each also in ASCII, stripped
+// of its diacritics or written as German does (Koln, Koeln; ё as е); and
+// ICAO's words too, where not spelled as one of the alphabet's own. A
+// word or phrase may be of up to three words, with blanks, or one hyphen,
+// between them ("Umlaut Aachen", "Umlaut-Aachen", "question mark"); the
+// longest phrase the words make is taken. A letter's word becomes the
+// letter (one, or a group said as one: "Ä", "Sch"), in the case its case
+// word says, or else the case of the word's first letter; any other word
 // becomes its character. "unicode", blanks and 1 to 6 hex digits in any
 // case ("unicode E9") become the UTF-8 of that code point, which is at
 // most 10FFFF and no surrogate; "byte", blanks and 1 or 2 hex digits
@@ -147,21 +212,8 @@ unspelled unspell(std::string_view spelled);
 // the start; between two words, an en or em dash (U+2013, U+2014) is a
 // hyphen. Every other byte is copied. Any other run of letters is a
 // fault, and so is a case word without a letter's word after it, the
-// first word of a name without the rest, and unicode or byte without
+// first words of a phrase without the rest, and unicode or byte without
 // their hex.
-
-// The longest word accepted in any alphabet (exclamation and parenthesis
-// in ICAO's), which the decoder's buffers and a fault's found bytes hold.
-constexpr std::size_t longest_typed_word() {
-  std::size_t longest = 0;
-  for (const alphabet* a : alphabets::all) {
-    longest = longest_word(*a) > longest ? longest_word(*a) : longest;
-  }
-  return longest;
-}
-inline constexpr std::size_t max_typed_word = longest_typed_word();
-static_assert(max_typed_word + 1 <= sizeof unspell_fault::found,
-              "a fault quotes one letter more than the longest word");
 
 // Blanks after something that is not a word wait to see whether a word
 // follows, and so do blanks after a comma or a hyphen after a word; past
@@ -204,20 +256,20 @@ class lenient_state {
     separator,    // a comma or a hyphen after a word, and blanks after it
   };
   // A word whose meaning waits for the next word.
-  // The order counts: from name on, blanks after the word are dropped.
+  // The order counts: from code_point on, the hex follows.
   enum class waiting : unsigned char {
     none,
     capital,
     small,
-    name,
     code_point,  // the hex after unicode
     byte,        // the hex after byte
   };
   std::uint64_t next_offset_ = 0;  // of the next block's first byte
   std::uint64_t line_ = 1;         // the line the next block starts in
   std::uint64_t line_start_ = 0;   // the offset where that line began
-  // A word that the last block ended inside.
-  char word_[max_typed_word] = {};
+  // A word that the last block ended inside, with the start of a letter's
+  // UTF-8 sequence after its whole letters.
+  char word_[max_typed_word + 3] = {};
   std::size_t word_length_ = 0;
   std::uint64_t word_offset_ = 0;  // of the word's first byte
   // The start of a UTF-8 sequence that the last block ended inside.
@@ -229,12 +281,23 @@ class lenient_state {
   char separator_[3] = {};
   std::size_t separator_length_ = 0;
   after after_ = after::other;
-  // A case word, or the first word of a name, waiting for the next word.
+  // A case word, or unicode or byte, waiting for the next word or the hex.
   waiting waiting_ = waiting::none;
-  unsigned char waiting_place_ = 0;  // the word's place in the decoder's table
   char waiting_found_[max_typed_word] = {};
   std::size_t waiting_length_ = 0;
   std::uint64_t waiting_offset_ = 0;
+  // The words of a phrase read so far, waiting for the next word: one
+  // more than their place in the decoder's table, 0 for none; their first
+  // word, and whether its first letter was small.
+  std::uint16_t phrase_ = 0;
+  bool phrase_small_ = false;
+  char phrase_found_[max_typed_word] = {};
+  std::size_t phrase_length_ = 0;
+  std::uint64_t phrase_offset_ = 0;
+  bool phrase_blanks_ = false;  // blanks came after its last word
+  // A hyphen after a phrase's word, which joins it to the next one.
+  char joiner_[3] = {};
+  std::size_t joiner_length_ = 0;
   // The hex after unicode or byte, as far as it goes: one more than the
   // most digits, to show it is too long.
   char hex_[7] = {};
