@@ -204,8 +204,8 @@ class plain_decoder {
   }
 
   // The phrase of the most words that begins with the word at k, its
-  // words apart by blanks, or, in the alphabet's own, by one hyphen; and
-  // in `last` the piece of its last word.
+  // words apart by blanks, or, in the alphabet's own, by one hyphen or
+  // dash; and in `last` the piece of its last word.
   const typed_phrase* phrase_at(std::size_t k, std::size_t& last) const {
     std::vector<std::string_view> words{pieces_[k].bytes};
     std::vector<std::size_t> ends{k};
@@ -214,7 +214,7 @@ class plain_decoder {
       std::size_t next = past_blanks(ends.back() + 1);
       const bool hyphen = next == ends.back() + 1 &&
                           is(next, piece_kind::separator) &&
-                          pieces_[next].bytes == "-";
+                          pieces_[next].bytes != ",";
       next += hyphen ? 1 : 0;
       if (next == ends.back() + 1 || !is(next, piece_kind::word)) {
         break;
