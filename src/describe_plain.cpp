@@ -19,16 +19,25 @@ using reference::reference_alphabet;
 using reference::typed_phrase;
 using reference::word_kind;
 
-std::string quoted(std::string_view found) {
+// The found bytes in quotes, as printable ASCII but for the alphabet's
+// letters beyond ASCII, which stand as they are.
+std::string quoted(std::string_view found, const reference_alphabet& a) {
   std::string q = "\"";
-  for (const char c : found.substr(0, 16)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') {
+  for (std::size_t i = 0; i < found.size();) {
+    char32_t c = 0;
+    const std::size_t length = reference::code_point_at(found.substr(i), c);
+    if (length > 1 && reference::is_word_letter(a, c)) {
+      q += found.substr(i, length);
+      i += length;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(found[i++]);
+    if (byte < 0x20 || byte > 0x7E || byte == '"' || byte == '\\') {
       char escape[5];
       static_cast<void>(std::snprintf(escape, sizeof escape, "\\x%02X", byte));
       q += escape;
     } else {
-      q += c;
+      q += static_cast<char>(byte);
     }
   }
   return q + "\"";
@@ -72,9 +81,10 @@ std::size_t distance(std::string_view word_a, std::string_view word_b) {
 
 // A word that may begin typed text, and what it says alone: a phrase's
 // first word, the phrase where it is one word, else the start of longer
-// ones.
+// ones; and its spelling as listed.
 struct first_word {
-  std::string_view spelling;
+  std::string_view typed;
+  std::string_view shown;
   word_kind kind;
   std::string_view stands_for;
 };
@@ -87,14 +97,14 @@ std::vector<first_word> first_words(const reference_alphabet& a, bool own) {
     if (p.own != own) {
       continue;
     }
-    const std::string_view spelling =
-        std::string_view(p.spelling).substr(0, p.spelling.find(' '));
-    auto known = std::find_if(
-        words.begin(), words.end(), [spelling](const first_word& w) {
-          return reference::same_word(w.spelling, spelling);
-        });
+    const std::string_view typed = p.words.front();
+    auto known =
+        std::find_if(words.begin(), words.end(),
+                     [typed](const first_word& w) { return w.typed == typed; });
     if (known == words.end()) {
-      words.push_back({spelling, word_kind::name_start, {}});
+      const std::string_view shown =
+          std::string_view(p.spelling).substr(0, p.spelling.find(' '));
+      words.push_back({typed, shown, word_kind::name_start, {}});
       known = words.end() - 1;
     }
     if (p.words.size() == 1) {
@@ -112,7 +122,7 @@ std::optional<std::string_view> near_word(const reference_alphabet& a,
                                           std::string_view found, bool own) {
   std::optional<first_word> near;
   for (const first_word& w : first_words(a, own)) {
-    if (distance(found, w.spelling) > 1) {
+    if (distance(found, w.typed) > 1) {
       continue;
     }
     if (!near) {
@@ -121,7 +131,7 @@ std::optional<std::string_view> near_word(const reference_alphabet& a,
       return std::string_view();
     }
   }
-  return near ? std::optional(near->spelling) : std::nullopt;
+  return near ? std::optional(near->shown) : std::nullopt;
 }
 
 // The letter's word said in the alphabet for a lone letter of either
@@ -177,40 +187,41 @@ std::string_view phrase_begun(const reference_alphabet& a,
 }
 
 std::string what(const unspell_fault& fault, const reference_alphabet& a) {
-  const std::string_view found(fault.found,
-                               std::min<std::size_t>(fault.found_length, 16));
+  const std::string_view found(
+      fault.found, std::min(fault.found_length, sizeof fault.found));
   switch (fault.kind) {
     case fault_kind::no_space:
-      return quoted(found.substr(0, reference::code_word_of(found[0]).size())) +
+      return quoted(found.substr(0, reference::code_word_of(found[0]).size()),
+                    a) +
              " is not followed by its space; text typed by hand decodes "
              "with --lenient";
     case fault_kind::ends_inside_word:
-      return "the input ends inside " + quoted(found) + "; expected \"" +
+      return "the input ends inside " + quoted(found, a) + "; expected \"" +
              expected_word(found[0]) + "\"";
     case fault_kind::not_a_code_word:
-      return quoted(found) + " is not a code word; expected \"" +
+      return quoted(found, a) + " is not a code word; expected \"" +
              expected_word(found[0]) + "\"" + lenient_pointer(found);
     case fault_kind::unknown_word: {
       const std::string_view hint = hint_for(a, found);
-      return quoted(found) + " is not a code word" +
+      return quoted(found, a) + " is not a code word" +
              (hint.empty() ? ""
                            : "; did you mean \"" + std::string(hint) + "\"?");
     }
     case fault_kind::hex_missing:
-      return quoted(found) + " is not followed by a blank and " +
+      return quoted(found, a) + " is not followed by a blank and " +
              (reference::same_word(found, reference::unicode_word)
                   ? "a code point in hex, as in \"unicode E9\""
                   : "a byte in hex, as in \"byte FF\"");
     case fault_kind::not_a_code_point:
-      return quoted(found) +
+      return quoted(found, a) +
              " is not a code point in hex: 1 to 6 digits, at most 10FFFF, "
              "and not D800 to DFFF";
     case fault_kind::not_a_byte:
-      return quoted(found) + " is not a byte in hex: 1 or 2 digits";
+      return quoted(found, a) + " is not a byte in hex: 1 or 2 digits";
     case fault_kind::case_alone:
-      return quoted(found) + " is not followed by a letter's word";
+      return quoted(found, a) + " is not followed by a letter's word";
     case fault_kind::name_cut_short:
-      return quoted(found) +
+      return quoted(found, a) +
              " is not followed by the rest of its name, as in \"" +
              std::string(phrase_begun(a, found)) + "\"";
   }

@@ -79,17 +79,16 @@ std::string bare(std::string_view phrase, bool german) {
   return out;
 }
 
-// Each phrase, then its spellings without diacritics where they differ.
+// Each phrase, then its spellings without diacritics where they differ,
+// which a hint names as the phrase is listed.
 std::vector<typed_phrase> with_bare_spellings(
     const std::vector<typed_phrase>& listed) {
   std::vector<typed_phrase> phrases;
   for (const typed_phrase& p : listed) {
     phrases.push_back(p);
     for (const bool german : {false, true}) {
-      const std::string spelling = bare(p.spelling, german);
       typed_phrase derived = p;
-      derived.words = words_of(spelling);
-      derived.spelling = spelling;
+      derived.words = words_of(bare(p.spelling, german));
       const bool known = std::any_of(
           phrases.begin(), phrases.end(),
           [&](const typed_phrase& q) { return q.words == derived.words; });

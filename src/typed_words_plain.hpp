@@ -34,8 +34,9 @@ enum class word_kind {
 struct typed_phrase {
   // cppcheck-suppress unusedStructMember
   std::vector<std::string> words;  // each folded to lower case
+  // As listed, for one without diacritics too: what a hint names.
   // cppcheck-suppress unusedStructMember
-  std::string spelling;  // as listed or derived: what a hint names
+  std::string spelling;
   // cppcheck-suppress unusedStructMember
   word_kind kind;
   // A letter's capital form, a digit or a character; else "".

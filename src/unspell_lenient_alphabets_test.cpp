@@ -206,12 +206,11 @@ TEST(every_alphabet, decodes_what_people_type) {
       {"ru", "АННА анна Анна Семён Семен ФЁДОР федор", "АаАССФф"},
       {"ru", "Иван краткий, строчная Иван, Alpha один", "ЙиA1"},
       {"ru", "Бориз",
-       "|line 1, column 1: "
-       "\"\\xD0\\x91\\xD0\\xBE\\xD1\\x80\\xD0\\xB8\\xD0\\xB7\" "
-       "is not a code word; did you mean \"Борис\"?"},
+       R"(|line 1, column 1: "Бориз" is not a code word; did you mean "Борис"?)"},
       {"ru", "ж",
-       "|line 1, column 1: \"\\xD0\\xB6\" is not a code word; did you mean "
-       "\"Женя\"?"},
+       R"(|line 1, column 1: "ж" is not a code word; did you mean "Женя"?)"},
+      {"de", "Koln Kolm",
+       R"(K|line 1, column 6: "Kolm" is not a code word; did you mean "Köln"?)"},
       {"apco", "Adam Boy Baker Bravo x-ray X-ray", "ABBBxX"},
       {"apco", "Zebr",
        R"(|line 1, column 1: "Zebr" is not a code word; did you mean "Zebra"?)"},
@@ -240,8 +239,8 @@ TEST(every_alphabet, decodes_what_people_type) {
 }
 
 // The pieces of typed text in an alphabet: every word of its phrases,
-// its own and ICAO's, spelled as listed and without diacritics, and
-// blanks, separators, hex and other bytes.
+// its own and ICAO's, with diacritics and without, and blanks,
+// separators, hex and other bytes.
 std::vector<std::string> typed_pieces(const reference_alphabet& r) {
   std::vector<std::string> pieces = {" ",
                                      "  ",
@@ -261,12 +260,7 @@ std::vector<std::string> typed_pieces(const reference_alphabet& r) {
                                      "D800",
                                      std::string(65, ' ')};
   for (const reference::typed_phrase& p : r.phrases) {
-    std::string_view spelling = p.spelling;
-    for (std::size_t space = 0; space != std::string_view::npos;) {
-      space = spelling.find(' ');
-      pieces.emplace_back(spelling.substr(0, space));
-      spelling.remove_prefix(space == std::string_view::npos ? 0 : space + 1);
-    }
+    pieces.insert(pieces.end(), p.words.begin(), p.words.end());
   }
   return pieces;
 }
@@ -306,7 +300,7 @@ TEST(every_alphabet, decodes_typed_text_as_the_plain_loop_does) {
       for (int i = 0; i < count; ++i) {
         typed += pieces[pick(random)];
       }
-      typed = damaged(typed, r, random);
+      typed = damaged(in_random_case(typed, random), r, random);
       const std::string expected =
           plain_result_of(unspell_lenient_plain(typed, r), r);
       ASSERT_EQ(result_of(unspell_lenient(typed, *a), *a), expected)
