@@ -155,7 +155,8 @@ std::vector<typed_phrase> icao_phrases() {
 }
 
 reference_alphabet make_icao() {
-  reference_alphabet a{"icao", icao_phrases(), {}, {}, {}, 0, plain_icao()};
+  reference_alphabet a{"icao", icao_phrases(), {}, {},
+                       {},     false,          0,  plain_icao()};
   finish(a);
   return a;
 }
@@ -214,7 +215,8 @@ reference_alphabet reference_of(const written_alphabet& w) {
     add(own, n.phrase, word_kind::character, n.stands_for);
   }
   reference_alphabet a{
-      std::string(w.id), with_bare_spellings(own), {}, {}, {}, 0, spoken_of(w)};
+      std::string(w.id), with_bare_spellings(own), {}, {}, {}, true, 0,
+      spoken_of(w)};
   const std::size_t own_count = a.phrases.size();
   for (typed_phrase p : icao_phrases()) {
     const auto begin = a.phrases.begin();

@@ -64,6 +64,11 @@ struct reference_alphabet {
   // The code points typed words are made of, in lower case.
   // cppcheck-suppress unusedStructMember
   std::u32string letters;
+  // Whether one hyphen or dash may stand between a phrase's words, as
+  // blanks may: in every alphabet but ICAO's, whose typed text reads as it
+  // always has.
+  // cppcheck-suppress unusedStructMember
+  bool hyphen_joins;
   // The most bytes of a word of a phrase.
   // cppcheck-suppress unusedStructMember
   std::size_t longest_word;

@@ -261,6 +261,17 @@ std::vector<std::string> typed_pieces(const reference_alphabet& r) {
                                      std::string(65, ' ')};
   for (const reference::typed_phrase& p : r.phrases) {
     pieces.insert(pieces.end(), p.words.begin(), p.words.end());
+    // A phrase of more words, whole, with blanks or a hyphen between.
+    if (p.words.size() > 1) {
+      std::string spaced = p.words.front();
+      std::string hyphened = p.words.front();
+      for (std::size_t i = 1; i < p.words.size(); ++i) {
+        spaced += " " + p.words[i];
+        hyphened += "-" + p.words[i];
+      }
+      pieces.push_back(spaced);
+      pieces.push_back(hyphened);
+    }
   }
   return pieces;
 }

@@ -204,8 +204,8 @@ class plain_decoder {
   }
 
   // The phrase of the most words that begins with the word at k, its
-  // words apart by blanks, or, in the alphabet's own, by one hyphen or
-  // dash; and in `last` the piece of its last word.
+  // words apart by blanks or, where the alphabet lets them, by one hyphen
+  // or dash; and in `last` the piece of its last word.
   const typed_phrase* phrase_at(std::size_t k, std::size_t& last) const {
     std::vector<std::string_view> words{pieces_[k].bytes};
     std::vector<std::size_t> ends{k};
@@ -228,7 +228,7 @@ class plain_decoder {
       const typed_phrase* p = reference::phrase_of(alphabet_, words);
       const bool hyphened =
           std::find(hyphens.begin(), hyphens.end(), true) != hyphens.end();
-      if (p != nullptr && (p->own || !hyphened)) {
+      if (p != nullptr && (alphabet_.hyphen_joins || !hyphened)) {
         last = ends.back();
         return p;
       }
