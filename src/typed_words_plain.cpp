@@ -161,23 +161,25 @@ reference_alphabet make_icao() {
   return a;
 }
 
+// Whether p is what the spoken form says for what it stands for: the
+// first in its list that stands for it.
+bool is_said(std::span<const phrase_for> list, const phrase_for& p) {
+  return std::find_if(list.begin(), list.end(), [&p](const phrase_for& q) {
+           return q.stands_for == p.stands_for;
+         })->phrase == p.phrase;
+}
+
 // The spoken form: of the phrases for one thing, the first.
 plain_alphabet spoken_of(const written_alphabet& w) {
   plain_alphabet s;
-  const auto said_first = [](std::span<const phrase_for> list,
-                             const phrase_for& p) {
-    return std::find_if(list.begin(), list.end(), [&p](const phrase_for& q) {
-             return q.stands_for == p.stands_for;
-           })->phrase == p.phrase;
-  };
   for (const phrase_for& l : w.letters) {
-    if (said_first(w.letters, l)) {
+    if (is_said(w.letters, l)) {
       s.letters.push_back({std::string(l.stands_for), folded(l.stands_for),
                            std::string(l.phrase), folded(l.phrase)});
     }
   }
   for (const phrase_for& d : w.digits) {
-    if (said_first(w.digits, d)) {
+    if (is_said(w.digits, d)) {
       s.digits[static_cast<std::size_t>(d.stands_for[0] - '0')] = d.phrase;
     }
   }
@@ -186,7 +188,7 @@ plain_alphabet spoken_of(const written_alphabet& w) {
   s.code_point = unicode_word;
   s.byte = byte_word;
   for (const phrase_for& n : w.names) {
-    if (said_first(w.names, n)) {
+    if (is_said(w.names, n)) {
       s.names.push_back({n.stands_for[0], std::string(n.phrase)});
     }
   }
@@ -196,12 +198,20 @@ plain_alphabet spoken_of(const written_alphabet& w) {
 }  // namespace
 
 reference_alphabet reference_of(const written_alphabet& w) {
+  // In the order of ICAO's: the letters' said words, their other words,
+  // the digits' other words before their said ones (Nine, not Niner).
   std::vector<typed_phrase> own;
-  for (const phrase_for& l : w.letters) {
-    add(own, l.phrase, word_kind::letter, l.stands_for);
+  for (const bool said : {true, false}) {
+    for (const phrase_for& l : w.letters) {
+      if (is_said(w.letters, l) == said) {
+        add(own, l.phrase, word_kind::letter, l.stands_for);
+      }
+    }
   }
   for (const phrase_for& d : w.digits) {
-    add(own, d.phrase, word_kind::character, d.stands_for);
+    if (!is_said(w.digits, d)) {
+      add(own, d.phrase, word_kind::character, d.stands_for);
+    }
   }
   for (const std::string_view c : w.capital) {
     add(own, c, word_kind::capital, "");
@@ -211,6 +221,11 @@ reference_alphabet reference_of(const written_alphabet& w) {
   }
   add(own, unicode_word, word_kind::unicode, "");
   add(own, byte_word, word_kind::byte, "");
+  for (const phrase_for& d : w.digits) {
+    if (is_said(w.digits, d)) {
+      add(own, d.phrase, word_kind::character, d.stands_for);
+    }
+  }
   for (const phrase_for& n : w.names) {
     add(own, n.phrase, word_kind::character, n.stands_for);
   }

@@ -50,9 +50,11 @@ struct typed_phrase {
 struct reference_alphabet {
   // cppcheck-suppress unusedStructMember
   std::string id;
-  // Its own phrases, each letter's and digit's said one first, each
-  // followed by its spellings without diacritics; then ICAO's not spelled
-  // like one of them. A hint prefers the earliest.
+  // Its own phrases in the order of ICAO's lists (the letters' said words,
+  // their other words, the digits' other words, the case words, unicode,
+  // byte, the said digits, the names), each followed by its spellings
+  // without diacritics; then ICAO's not spelled like one of them. A hint
+  // prefers the earliest.
   // cppcheck-suppress unusedStructMember
   std::vector<typed_phrase> phrases;
   // The place of the first phrase of each list of words, and every

@@ -209,6 +209,10 @@ TEST(every_alphabet, decodes_what_people_type) {
        R"(|line 1, column 1: "Бориз" is not a code word; did you mean "Борис"?)"},
       {"ru", "ж",
        R"(|line 1, column 1: "ж" is not a code word; did you mean "Женя"?)"},
+      // Of words that mean the same, a hint names the first: a digit's
+      // other word before its said one, as in ICAO's.
+      {"de", "Zwe",
+       R"(|line 1, column 1: "Zwe" is not a code word; did you mean "Zwei"?)"},
       {"de", "Koln Kolm",
        R"(K|line 1, column 6: "Kolm" is not a code word; did you mean "Köln"?)"},
       {"apco", "Adam Boy Baker Bravo x-ray X-ray", "ABBBxX"},
