@@ -24,7 +24,8 @@ TEST(find_alphabet, finds_by_id) {
 
 // What the tables made from the ICAO alphabet come to, written out.
 TEST(alphabet, icao_limits) {
-  EXPECT_EQ(max_typed_word, std::string_view("parenthesis").size());
+  EXPECT_EQ(longest_typed_word(alphabets::icao),
+            std::string_view("parenthesis").size());
   EXPECT_EQ(max_spelled_length, std::string_view("November ").size());
   EXPECT_EQ(hyphen_letter(alphabets::icao), 'x');
   EXPECT_EQ(std::size(character_names), 45U);

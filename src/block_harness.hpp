@@ -42,7 +42,7 @@ unspelled lenient_in_blocks(std::string_view typed, const cut_points& cuts,
                             const alphabet& alphabet = alphabets::icao);
 
 // A result on one line: the text, and after a '|' the fault's message as
-// describe() tells it in the alphabet.
+// describe() tells it in the alphabet's words.
 std::string result_of(const unspelled& u,
                       const alphabet& alphabet = alphabets::icao);
 

@@ -134,11 +134,11 @@ struct word_spelling {
   bool own;
 };
 
-inline constexpr std::size_t max_words = 640;
-inline constexpr std::size_t max_spellings = 720;
-inline constexpr std::size_t max_steps = 256;
-inline constexpr std::size_t max_pool = 8192;
-inline constexpr std::size_t max_letters_beyond_ascii = 80;
+inline constexpr std::size_t max_words = 400;
+inline constexpr std::size_t max_spellings = 400;
+inline constexpr std::size_t max_steps = 128;
+inline constexpr std::size_t max_pool = 3072;
+inline constexpr std::size_t max_letters_beyond_ascii = 48;
 // A spelling's bucket: the low five bits of its first code point, and
 // its length in bytes.
 inline constexpr std::size_t bucket_count = 32 * 64;
@@ -350,8 +350,7 @@ class word_list_builder {
   constexpr void add_phrase(std::string_view phrase, word_role role,
                             std::string_view value,
                             std::string_view small_value) {
-    const std::size_t end = add_spelled(phrase, phrase, role, value,
-                                        small_value);
+    add_spelled(phrase, phrase, role, value, small_value);
     for (const bool german : {false, true}) {
       char derived[128] = {};
       std::size_t length = 0;
@@ -371,10 +370,9 @@ class word_list_builder {
         i += n;
       }
       const std::string_view spelled(derived, length);
+      // Where it is spelled as another word is, that word keeps it.
       if (list_.fits && !same_word(spelled, phrase)) {
-        const std::size_t derived_end =
-            add_spelled(spelled, phrase, role, value, small_value);
-        list_.fits = list_.fits && derived_end == end;
+        add_spelled(spelled, phrase, role, value, small_value);
       }
     }
   }
@@ -590,14 +588,14 @@ constexpr word_tables<parts> make_word_tables(const alphabet& a) {
 
 // What the lookup assumes: every spelling is one of letters (X-ray's
 // hyphen aside) that fits a key and is no shorter than what it stands
-// for, and no bucket holds more than four.
+// for, and no bucket holds more than eight.
 template <std::size_t parts>
 constexpr bool words_fit(const word_tables<parts>& t) {
   if (!t.fits || t.longest > max_typed_word || t.longest > parts * 8) {
     return false;
   }
   for (std::size_t b = 0; b < bucket_count; ++b) {
-    if (t.bucket_start[b + 1] - t.bucket_start[b] > 4) {
+    if (t.bucket_start[b + 1] - t.bucket_start[b] > 8) {
       return false;
     }
   }

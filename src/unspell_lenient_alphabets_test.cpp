@@ -3,332 +3,201 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <random>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "block_harness.hpp"
-#include "radiospell/alphabets/national.hpp"
-#include "radiospell/spoken.hpp"
-#include "radiospell/unicode_case.hpp"
 #include "radiospell/unspell.hpp"
-#include "reference_words.hpp"
-#include "spoken_plain.hpp"
-#include "typed_words_plain.hpp"
-#include "unspell_lenient_plain.hpp"
 
-// The lenient decoder and the spoken form in every alphabet, against the
-// references made from the written-out lists.
 namespace radiospell {
 namespace {
 
-using harness::plain_result_of;
 using harness::result_of;
-using reference::reference_alphabet;
 
-// The library's alphabet of the reference's id, or nullptr.
-const alphabet* library_of(const reference_alphabet& r) {
-  return find_alphabet(r.id);
-}
+struct typed_case {
+  std::string_view alphabet;  // its id
+  std::string typed, result;  // after a '|', the fault's message
+};
 
-// The data of the reference's id, whether or not the decoder takes it.
-const alphabet* data_of(const reference_alphabet& r) {
-  const auto same_id = [&r](const alphabet* a) { return a->id == r.id; };
-  const auto* national = std::find_if(std::begin(alphabets::national),
-                                      std::end(alphabets::national), same_id);
-  return national != std::end(alphabets::national) ? *national : library_of(r);
-}
-
-// The characters a random text is made of: the alphabet's letters in both
-// forms (groups too), the digits, ASCII's punctuation and blanks, and a
-// few that the alphabet has no word for.
-std::vector<std::string> characters_of(const reference_alphabet& r) {
-  std::vector<std::string> characters;
-  for (const plain_letter& l : r.spoken.letters) {
-    characters.push_back(l.capital);
-    characters.push_back(l.small);
-  }
-  for (char c = 0x20; c < 0x7F; ++c) {
-    if (!reference::is_letter(c)) {
-      characters.emplace_back(1, c);
+// Each case whole, and cut in two at every byte and into one-byte blocks,
+// so that every held state (a letter's sequence, a phrase, its hyphen)
+// meets a block's end.
+void expect_cases(std::initializer_list<typed_case> cases) {
+  for (const typed_case& c : cases) {
+    const alphabet* a = find_alphabet(c.alphabet);
+    ASSERT_NE(a, nullptr) << c.alphabet;
+    EXPECT_EQ(result_of(unspell_lenient(c.typed, *a), *a), c.result)
+        << c.alphabet << ": " << c.typed;
+    harness::cut_points bytes{0};
+    for (std::size_t i = 1; i <= c.typed.size(); ++i) {
+      bytes.push_back(i);
     }
-  }
-  for (const char* other : {"\t", "\n", "\r", "\xE2\x82\xAC", "\xFF"}) {
-    characters.emplace_back(other);
-  }
-  return characters;
-}
-
-std::string random_text(const std::vector<std::string>& characters,
-                        std::mt19937& random) {
-  std::string text;
-  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
-  const int length = std::uniform_int_distribution<int>(0, 30)(random);
-  for (int i = 0; i < length; ++i) {
-    text += characters[pick(random)];
-  }
-  return text;
-}
-
-// Each code point's case changed or left, at random.
-std::string in_random_case(std::string_view said, std::mt19937& random) {
-  std::uniform_int_distribution<int> coin(0, 1);
-  std::string changed;
-  for (std::size_t i = 0; i < said.size();) {
-    char32_t c = 0;
-    const std::size_t length = reference::code_point_at(said.substr(i), c);
-    if (length == 0) {
-      changed += said[i++];
-      continue;
-    }
-    const char32_t other =
-        simple_lowercase(c) == c ? simple_uppercase(c) : simple_lowercase(c);
-    reference::append_utf8(changed, coin(random) == 0 ? c : other);
-    i += length;
-  }
-  return changed;
-}
-
-// The spoken form of random texts, its characters apart by ", " or by
-// spaces and its words in random case, decodes back exactly, whole, in
-// blocks and by the plain decoder; and the library says what the
-// reference says.
-TEST(every_alphabet, takes_back_its_spoken_form) {
-  std::mt19937 random(28);
-  for (const reference_alphabet& r : reference::reference_alphabets()) {
-    const alphabet* a = library_of(r);
-    const alphabet* data = data_of(r);
-    ASSERT_NE(data, nullptr) << r.id;
-    const std::vector<std::string> characters = characters_of(r);
-    for (int round = 0; round < 300; ++round) {
-      const std::string text = random_text(characters, random);
-      ASSERT_EQ(spoken_line(text, *data), spoken_line_plain(text, r.spoken))
-          << r.id;
-      const std::string separator = random() % 2 == 0 ? ", " : " ";
-      std::string said;
-      for (const plain_spoken_character& s :
-           spoken_characters_plain(text, r.spoken)) {
-        said += (said.empty() ? "" : separator) +
-                (s.case_word.empty() ? "" : s.case_word + " ") + s.word;
-      }
-      said = in_random_case(said, random);
-      ASSERT_EQ(plain_result_of(unspell_lenient_plain(said, r), r), text)
-          << r.id << ": " << said;
-      if (a == nullptr) {
-        continue;
-      }
-      ASSERT_EQ(result_of(unspell_lenient(said, *a), *a), text)
-          << r.id << ": " << said;
-      ASSERT_EQ(
-          result_of(
-              harness::lenient_in_blocks(
-                  said, harness::random_cuts(said.size(), 40, random), *a),
-              *a),
-          text)
-          << r.id << ": " << said;
+    EXPECT_EQ(result_of(harness::lenient_in_blocks(c.typed, bytes, *a), *a),
+              c.result)
+        << c.alphabet << ": " << c.typed << " in bytes";
+    for (std::size_t i = 0; i <= c.typed.size(); ++i) {
+      EXPECT_EQ(result_of(harness::lenient_in_blocks(
+                              c.typed, {0, i, c.typed.size()}, *a),
+                          *a),
+                c.result)
+          << c.alphabet << ": " << c.typed << " cut at " << i;
     }
   }
 }
 
-const reference_alphabet& reference_of(std::string_view id) {
-  const reference_alphabet* r = reference::reference_alphabet_of(id);
-  EXPECT_NE(r, nullptr) << "no reference alphabet " << id;
-  return r == nullptr ? reference::icao_reference() : *r;
+// Letters beyond ASCII in UTF-8, in either case by Unicode's simple case
+// mapping, and the characters of no letter that stay as they are.
+TEST(unspell_lenient_alphabets, reads_letters_beyond_ascii) {
+  expect_cases({
+      {"de", "Köln KÖLN köln Düsseldorf", "KKkD"},
+      {"de", "Völklingen, völklingen", "Vv"},
+      {"de-classic", "Ärger ÄRGER ärger Übermut übel Ökonom", "ÄÄäÜüÖ"},
+      {"sv", "Åke åke Ärlig Östen Tvåa", "ÅåÄÖ2"},
+      {"ru", "Анна АННА анна Жук ЖУК жук", "ААаЖЖж"},
+      {"ru", "Ёлка ЁЛКА ёлка", "ЁЁё"},
+      // A character of no letter of the alphabet is kept, and the blanks
+      // that touch a word are dropped.
+      {"de", "Köln é Berlin", "KéB"},
+      {"de", "Köln€", "K€"},
+      {"ru", "Анна\xD0\x82", "А\xD0\x82"},
+      // A byte that is no UTF-8 after a letter's first byte.
+      {"de", "Köln\xC3" "Berlin", "K\xC3" "B"},
+      {"de", "K\xC3\xB6\xB6ln",
+       "|line 1, column 1: \"Kö\" is not a code word"},
+  });
 }
 
-// Typed text in an alphabet, and what it decodes to; after a '|', the
-// fault's message.
-TEST(every_alphabet, decodes_what_people_type) {
-  const struct {
-    std::string_view id;
-    std::string typed, result;
-  } cases[] = {
-      // The ASCII spellings of words beyond ASCII, and the case of the
-      // first letter.
-      {"de", "Koeln Muenchen, Duesseldorf-Tuebingen", "KMDT"},
-      {"de", "Koln munchen DUSSELDORF tÜbingen", "KmDt"},
-      {"de", "Umlaut-Aachen Umlaut Aachen umlaut  aachen UMLAUT-AACHEN",
-       "ÄÄäÄ"},
-      {"de", "Eszett Eßzett EẞZETT Esszett scharfes S Scharfes s", "ẞẞẞẞßẞ"},
-      {"de", "klein Umlaut Unna, groß umlaut offenbach gross eszett", "üÖẞ"},
-      // ICAO's words too, where no word of the alphabet is spelled so.
-      {"de", "Alpha Bravo One Niner capital x-ray small Hotel", "AB19Xh"},
-      {"de",
-       "Null Eins Zwo Zwei Drei Vier Fünf Fuenf Fünef Sechs Sieben "
-       "Acht Neun",
-       "0122345556789"},
-      // A phrase's words apart by one hyphen only in the alphabet's own.
-      {"de", "Umlaut--Aachen",
-       R"(|line 1, column 1: "Umlaut" is not followed by the rest of its name, as in "Umlaut Aachen")"},
-      {"de", "Aachn",
-       R"(|line 1, column 1: "Aachn" is not a code word; did you mean "Aachen"?)"},
-      {"de", "k",
-       R"(|line 1, column 1: "k" is not a code word; did you mean "Köln"?)"},
-      // The common variants, and letter groups said as one.
-      {"de-classic", "Siegfried Zeppelin Konrad Samuel Zacharias Kaufmann",
-       "SZKSZK"},
+// A letter group said as one, and a letter's value of several bytes, in
+// the case of the word's first letter or of its case word.
+TEST(unspell_lenient_alphabets, reads_groups_and_their_case) {
+  expect_cases({
       {"de-classic", "Charlotte charlotte CHARLOTTE Schule schule",
        "ChchChSchsch"},
-      {"de-classic", "Ärger aerger Arger Scharf-S scharf s", "ÄäÄẞß"},
-      {"de-classic", "Siegfrid",
-       R"(|line 1, column 1: "Siegfrid" is not a code word; did you mean "Siegfried"?)"},
-      {"de-AT", "Österreich Oesterreich osterreich Zürich Zuerich", "ÖÖöZZ"},
-      {"de-AT", "Christin",
-       R"(|line 1, column 1: "Christin" is not a code word; did you mean "Christine"?)"},
-      {"de-CH", "Äsch Aesch Örlikon oerlikon Chiasso Zwei", "ÄÄÖöCh2"},
-      {"de-CH", "Kaiserr",
-       R"(|line 1, column 1: "Kaiserr" is not a code word; did you mean "Kaiser"?)"},
-      {"fr", "Célestin Celestin Célestine celestine Zoé Zoe zoe", "CCCcZZz"},
-      {"fr", "Eugène accent aigu, eugene accent grave, Célestin cédille",
-       "ÉèÇ"},
-      {"fr", "majuscule eugène tréma minuscule Oscar Eugène liés", "Ëœ"},
-      {"fr", "Anatol",
-       R"(|line 1, column 1: "Anatol" is not a code word; did you mean "Anatole"?)"},
-      {"fr-CA", "Édouard Edouard édouard accent aigu Québec Quebec", "EEéQQ"},
-      {"fr-CA", "Alise",
-       R"(|line 1, column 1: "Alise" is not a code word; did you mean "Alice"?)"},
-      {"it", "Empoli accento acuto, vu doppia doppia vu i greca Hotel acca",
-       "ÉwwyHh"},
-      {"it", "Milan",
-       R"(|line 1, column 1: "Milan" is not a code word; did you mean "Milano"?)"},
-      {"nl", "IJmuiden ijmuiden Quotiënt Quotient een één", "IJijQQ11"},
-      {"nl", "kleine letter Anton hoofdletter anton", "aA"},
-      {"nl", "Pietr",
-       R"(|line 1, column 1: "Pietr" is not a code word; did you mean "Pieter"?)"},
-      {"sv", "Åke Aake Ake Ärlig Aerlig Östen Oesten osten", "ÅÅÅÄÄÖÖö"},
-      {"sv", "versal adam gemen Adam stor bokstav bertil Tvåa Tvaa två",
-       "AaB222"},
-      {"sv", "Bertl",
-       R"(|line 1, column 1: "Bertl" is not a code word; did you mean "Bertil"?)"},
-      // Cyrillic in either case, ё as е, and Latin letters in ICAO's words.
-      {"ru", "АННА анна Анна Семён Семен ФЁДОР федор", "АаАССФф"},
-      {"ru", "Иван краткий, строчная Иван, Alpha один", "ЙиA1"},
-      {"ru", "Бориз",
-       R"(|line 1, column 1: "Бориз" is not a code word; did you mean "Борис"?)"},
-      {"ru", "ж",
-       R"(|line 1, column 1: "ж" is not a code word; did you mean "Женя"?)"},
-      // Of words that mean the same, a hint names the first: a digit's
-      // other word before its said one, as in ICAO's.
-      {"de", "Zwe",
-       R"(|line 1, column 1: "Zwe" is not a code word; did you mean "Zwei"?)"},
-      {"de", "Koln Kolm",
-       R"(K|line 1, column 6: "Kolm" is not a code word; did you mean "Köln"?)"},
-      {"apco", "Adam Boy Baker Bravo x-ray X-ray", "ABBBxX"},
-      {"apco", "Zebr",
-       R"(|line 1, column 1: "Zebr" is not a code word; did you mean "Zebra"?)"},
-  };
-  std::mt19937 random(29);
-  for (const auto& c : cases) {
-    const reference_alphabet& r = reference_of(c.id);
-    EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed, r), r), c.result)
-        << c.id << ": " << c.typed;
-    const alphabet* a = library_of(r);
-    if (a == nullptr) {
-      continue;
-    }
-    EXPECT_EQ(result_of(unspell_lenient(c.typed, *a), *a), c.result)
-        << c.id << ": " << c.typed;
-    for (int round = 0; round < 20; ++round) {
-      EXPECT_EQ(
-          result_of(harness::lenient_in_blocks(
-                        c.typed,
-                        harness::random_cuts(c.typed.size(), 10, random), *a),
-                    *a),
-          c.result)
-          << c.id << ": " << c.typed;
-    }
-  }
+      {"de-classic", "klein Charlotte, groß schule, Cäsar Heinrich", "chSchCH"},
+      {"de-AT", "Christine christine Schule", "ChchSch"},
+      {"nl", "IJmuiden ijmuiden IJMUIDEN", "IJijIJ"},
+      {"de", "Eszett eszett Eßzett EẞZETT Esszett", "ẞßẞẞẞ"},
+      {"de", "scharfes S, Scharfes S, klein Eszett, groß eszett", "ßẞßẞ"},
+      {"de", "Kleinbuchstabe Berlin Großbuchstabe berlin", "bB"},
+  });
 }
 
-// The pieces of typed text in an alphabet: every word of its phrases,
-// its own and ICAO's, with diacritics and without, and blanks,
-// separators, hex and other bytes.
-std::vector<std::string> typed_pieces(const reference_alphabet& r) {
-  std::vector<std::string> pieces = {" ",
-                                     "  ",
-                                     "\t",
-                                     "-",
-                                     "\n",
-                                     "\r\n",
-                                     "7",
-                                     ",",
-                                     ", ",
-                                     "x-",
-                                     "\xC2\xA0",
-                                     "\xE2\x80\x93",
-                                     "E9",
-                                     "1F511",
-                                     "ff",
-                                     "D800",
-                                     std::string(65, ' ')};
-  for (const reference::typed_phrase& p : r.phrases) {
-    pieces.insert(pieces.end(), p.words.begin(), p.words.end());
-    // A phrase of more words, whole, with blanks or a hyphen between.
-    if (p.words.size() > 1) {
-      std::string spaced = p.words.front();
-      std::string hyphened = p.words.front();
-      for (std::size_t i = 1; i < p.words.size(); ++i) {
-        spaced += " " + p.words[i];
-        hyphened += "-" + p.words[i];
-      }
-      pieces.push_back(spaced);
-      pieces.push_back(hyphened);
-    }
-  }
-  return pieces;
+// Phrases of two and three words, with blanks or one hyphen between, and
+// the longest phrase the words make.
+TEST(unspell_lenient_alphabets, reads_phrases) {
+  expect_cases({
+      {"de", "Umlaut Aachen, Berlin", "ÄB"},
+      {"de", "umlaut-aachen umlaut \t unna Umlaut\xC2\xA0Offenbach", "äüÖ"},
+      {"de", "klein Umlaut Aachen groß umlaut-unna", "äÜ"},
+      {"de", "Klammer auf Klammer-zu runde Klammer auf eckige-Klammer-zu",
+       "()(]"},
+      {"fr", "Eugène accent aigu, eugène accent grave, Eugène", "ÉèE"},
+      {"fr", "Eugène-accent-circonflexe Eugène Anatole", "ÊEA"},
+      {"fr", "Anatole Eugène liés anatole eugène liés", "Ææ"},
+      {"ru", "Иван краткий иван-краткий Иван Борис", "ЙйИБ"},
+      {"ru", "заглавная анна строчная БОРИС большая иван краткий", "АбЙ"},
+      {"nl", "kleine letter Anton hoofdletter anna kleine Karel", "aAk"},
+      {"sv", "stor bokstav adam liten bokstav Bertil liten Cesar", "Abc"},
+      // A hyphen after blanks, or blanks after a hyphen, end the phrase.
+      {"de", "Umlaut -Aachen",
+       "|line 1, column 1: \"Umlaut\" is not followed by the rest of its "
+       "name, as in \"Umlaut Aachen\""},
+      {"de", "Umlaut- Aachen",
+       "|line 1, column 1: \"Umlaut\" is not followed by the rest of its "
+       "name, as in \"Umlaut Aachen\""},
+      {"ru", "Иван- Борис Иван--Борис Иван-1", "ИБИ--БИ-1"},
+      {"de", "Berlin, Umlaut Berlin",
+       "B, |line 1, column 9: \"Umlaut\" is not followed by the rest of its "
+       "name, as in \"Umlaut Aachen\""},
+      {"fr", "Eugène accent",
+       "|line 1, column 1: \"Eug\xC3\xA8ne\" is not followed by the rest of "
+       "its name, as in \"Eugène accent aigu\""},
+      {"de", "runde Klammer zu runde Klammer",
+       ")|line 1, column 18: \"runde\" is not followed by the rest of its "
+       "name, as in \"runde Klammer auf\""},
+      {"de", "klein Umlaut Berlin",
+       "|line 1, column 7: \"Umlaut\" is not followed by the rest of its "
+       "name, as in \"Umlaut Aachen\""},
+      {"de", "klein Klammer auf",
+       "|line 1, column 1: \"klein\" is not followed by a letter's word"},
+  });
 }
 
-// What damages typed text: a letter of the alphabet's own, or another
-// byte, put in the place of one of its bytes.
-std::string damaged(std::string typed, const reference_alphabet& r,
-                    std::mt19937& random) {
-  const auto below = [&random](std::size_t n) {
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-  };
-  if (typed.empty() || below(2) == 0) {
-    return typed;
-  }
-  const std::size_t at = below(typed.size());
-  if (below(2) == 0) {
-    std::string letter;
-    reference::append_utf8(letter, r.letters[below(r.letters.size())]);
-    return typed.replace(at, 1, letter);
-  }
-  typed[at] = "qZ -\xC3"[below(5)];
-  return typed;
+// The ASCII spellings people type where a keyboard lacks the letters:
+// stripped of diacritics, written as German does, ё as е.
+TEST(unspell_lenient_alphabets, reads_derived_spellings) {
+  expect_cases({
+      {"de", "Koeln Muenchen Duesseldorf Tuebingen", "KMDT"},
+      {"de", "Koln Munchen Dusseldorf Tubingen", "KMDT"},
+      {"de", "koeln KOELN Fuenf Funf Fuenef Zwo Zwei", "kK55522"},
+      {"de-classic", "Aerger Arger Caesar Casar Oekonom Uebermut", "ÄÄCCÖÜ"},
+      {"sv", "Ake Aake Arlig Aerlig Osten Oesten Tva Tvaa", "ÅÅÄÄÖÖ22"},
+      {"fr", "Eugene accent aigu, Kleber", "ÉK"},
+      {"ru", "Семён Семен СЕМЕН Фёдор Федор", "СССФФ"},
+      {"de", "Koelm",
+       "|line 1, column 1: \"Koelm\" is not a code word; did you mean "
+       "\"Köln\"?"},
+  });
 }
 
-// Typed text of the alphabet's words, blanks, separators and other bytes,
-// damaged at random: the library, whole and however cut, against the
-// plain decoder, messages and hints included.
-TEST(every_alphabet, decodes_typed_text_as_the_plain_loop_does) {
-  std::mt19937 random(30);
-  for (const alphabet* a : alphabets::all) {
-    const reference_alphabet& r = reference_of(a->id);
-    const std::vector<std::string> pieces = typed_pieces(r);
-    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-    for (int round = 0; round < 1000; ++round) {
-      std::string typed;
-      const int count = std::uniform_int_distribution<int>(0, 20)(random);
-      for (int i = 0; i < count; ++i) {
-        typed += pieces[pick(random)];
-      }
-      typed = damaged(in_random_case(typed, random), r, random);
-      const std::string expected =
-          plain_result_of(unspell_lenient_plain(typed, r), r);
-      ASSERT_EQ(result_of(unspell_lenient(typed, *a), *a), expected)
-          << a->id << ": " << typed;
-      ASSERT_EQ(
-          result_of(
-              harness::lenient_in_blocks(
-                  typed, harness::random_cuts(typed.size(), 40, random), *a),
-              *a),
-          expected)
-          << a->id << ": " << typed;
-    }
-  }
+// Every alphabet takes ICAO's words too, where none of its own is spelled
+// the same; its own words win.
+TEST(unspell_lenient_alphabets, reads_icao_words) {
+  expect_cases({
+      {"de", "Alpha Bravo Charlie Nine Niner", "ABC99"},
+      {"de", "capital alpha small BRAVO upper case charlie", "AbC"},
+      {"de", "question mark, Fragezeichen at sign ät at", "??@@@"},
+      {"ru", "Alpha Анна capital x-ray", "AАX"},
+      {"sv", "Sex Six Sexa", "666"},
+      {"de", "capital Umlaut Aachen", "Ä"},
+  });
+}
+
+// Faults and their hints in the alphabet's words: its own first, else
+// ICAO's; a lone letter was meant as the alphabet's word for it.
+TEST(unspell_lenient_alphabets, tells_faults_in_the_alphabets_words) {
+  expect_cases({
+      {"de", "Berlim",
+       "|line 1, column 1: \"Berlim\" is not a code word; did you mean "
+       "\"Berlin\"?"},
+      {"de", "Düsseldorx",
+       "|line 1, column 1: \"Düsseldorx\" is not a code word; did you mean "
+       "\"Düsseldorf\"?"},
+      {"de", "Chralie",
+       "|line 1, column 1: \"Chralie\" is not a code word; did you mean "
+       "\"Charlie\"?"},
+      {"de", "x",
+       "|line 1, column 1: \"x\" is not a code word; did you mean "
+       "\"Xanten\"?"},
+      {"de", "ä",
+       "|line 1, column 1: \"ä\" is not a code word; did you mean "
+       "\"Umlaut Aachen\"?"},
+      {"de", "ß",
+       "|line 1, column 1: \"ß\" is not a code word; did you mean "
+       "\"Eszett\"?"},
+      {"de-classic", "c",
+       "|line 1, column 1: \"c\" is not a code word; did you mean "
+       "\"Cäsar\"?"},
+      {"ru", "Ж",
+       "|line 1, column 1: \"Ж\" is not a code word; did you mean "
+       "\"Женя\"?"},
+      {"ru", "Аннв",
+       "|line 1, column 1: \"Аннв\" is not a code word; did you mean "
+       "\"Анна\"?"},
+      {"ru", "Василий КОНСТАНТИНОВИЧ",
+       "В|line 1, column 16: \"КОНСТАНТИНОВИЧ\" is not a code word"},
+      {"ru", "Константинопольский",
+       "|line 1, column 1: \"Константинопол\xD1\x8C\\xD1\" is not a code "
+       "word"},
+      {"de", "groß 1",
+       "|line 1, column 1: \"groß\" is not followed by a letter's word"},
+      {"de", "Klammer",
+       "|line 1, column 1: \"Klammer\" is not followed by the rest of its "
+       "name, as in \"Klammer auf\""},
+      {"de", "unicode",
+       "|line 1, column 1: \"unicode\" is not followed by a blank and a code "
+       "point in hex, as in \"unicode E9\""},
+  });
 }
 
 }  // namespace

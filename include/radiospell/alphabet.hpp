@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "radiospell/alphabet_types.hpp"
 #include "radiospell/alphabets/icao.hpp"
+#include "radiospell/alphabets/national.hpp"
 
 // Every spelling alphabet there is, and what is made from their data: the
 // spoken form, the lenient decoder's words and their limits.
@@ -17,7 +19,13 @@ namespace radiospell {
 namespace alphabets {
 
 // Every alphabet there is, the default first.
-inline constexpr const alphabet* all[] = {&icao};
+inline constexpr const alphabet* all[] = {
+    &icao, national[0], national[1], national[2], national[3],
+    national[4], national[5], national[6], national[7],
+    national[8], national[9], national[10],
+};
+static_assert(std::size(all) == 1 + std::size(national),
+              "every alphabet is in the list");
 
 }  // namespace alphabets
 

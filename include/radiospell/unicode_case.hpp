@@ -4,6 +4,11 @@
 #ifndef RADIOSPELL_UNICODE_CASE_HPP
 #define RADIOSPELL_UNICODE_CASE_HPP
 
+// Said first, as every header of the library does.
+#if __cplusplus < 202002L
+#error "radiospell needs C++20: compile with -std=c++20 or later"
+#endif
+
 // Unicode's simple case mapping (one code point to one, as UnicodeData.txt
 // gives it) for the scripts the alphabets' letters come from: ASCII, the
 // Latin-1 Supplement, Latin Extended-A, Cyrillic and the capital sharp s.
