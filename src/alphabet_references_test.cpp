@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "block_harness.hpp"
-#include "radiospell/alphabets/national.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unicode_case.hpp"
 #include "radiospell/unspell.hpp"
@@ -28,17 +27,27 @@ using harness::plain_result_of;
 using harness::result_of;
 using reference::reference_alphabet;
 
-// The library's alphabet of the reference's id, or nullptr.
-const alphabet* library_of(const reference_alphabet& r) {
-  return find_alphabet(r.id);
+const reference_alphabet& reference_of(std::string_view id) {
+  const reference_alphabet* r = reference::reference_alphabet_of(id);
+  EXPECT_NE(r, nullptr) << "no reference alphabet " << id;
+  return r == nullptr ? reference::icao_reference() : *r;
 }
 
-// The data of the reference's id, whether or not the decoder takes it.
-const alphabet* data_of(const reference_alphabet& r) {
-  const auto same_id = [&r](const alphabet* a) { return a->id == r.id; };
-  const auto* national = std::find_if(std::begin(alphabets::national),
-                                      std::end(alphabets::national), same_id);
-  return national != std::end(alphabets::national) ? *national : library_of(r);
+// The library's alphabet of the reference's id.
+const alphabet& library_of(const reference_alphabet& r) {
+  const alphabet* a = find_alphabet(r.id);
+  EXPECT_NE(a, nullptr) << "no alphabet " << r.id << " in the library";
+  return a == nullptr ? alphabets::icao : *a;
+}
+
+// Every alphabet of the library has a reference, in the same order.
+TEST(every_alphabet, has_a_reference) {
+  const std::span<const reference_alphabet> references =
+      reference::reference_alphabets();
+  ASSERT_EQ(references.size(), std::size(alphabets::all));
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    EXPECT_EQ(references[i].id, alphabets::all[i]->id);
+  }
 }
 
 // The characters a random text is made of: the alphabet's letters in both
@@ -98,14 +107,11 @@ std::string in_random_case(std::string_view said, std::mt19937& random) {
 TEST(every_alphabet, takes_back_its_spoken_form) {
   std::mt19937 random(28);
   for (const reference_alphabet& r : reference::reference_alphabets()) {
-    const alphabet* a = library_of(r);
-    const alphabet* data = data_of(r);
-    ASSERT_NE(data, nullptr) << r.id;
+    const alphabet& a = library_of(r);
     const std::vector<std::string> characters = characters_of(r);
+    // The first text that fails in each alphabet.
     for (int round = 0; round < 300; ++round) {
       const std::string text = random_text(characters, random);
-      ASSERT_EQ(spoken_line(text, *data), spoken_line_plain(text, r.spoken))
-          << r.id;
       const std::string separator = random() % 2 == 0 ? ", " : " ";
       std::string said;
       for (const plain_spoken_character& s :
@@ -114,28 +120,23 @@ TEST(every_alphabet, takes_back_its_spoken_form) {
                 (s.case_word.empty() ? "" : s.case_word + " ") + s.word;
       }
       said = in_random_case(said, random);
-      ASSERT_EQ(plain_result_of(unspell_lenient_plain(said, r), r), text)
-          << r.id << ": " << said;
-      if (a == nullptr) {
-        continue;
+      const std::string whole = result_of(unspell_lenient(said, a), a);
+      const std::string in_blocks =
+          result_of(harness::lenient_in_blocks(
+                        said, harness::random_cuts(said.size(), 40, random), a),
+                    a);
+      const std::string plain =
+          plain_result_of(unspell_lenient_plain(said, r), r);
+      if (spoken_line(text, a) != spoken_line_plain(text, r.spoken) ||
+          whole != text || in_blocks != text || plain != text) {
+        ADD_FAILURE() << r.id << ": " << said << "\n  spoken "
+                      << spoken_line(text, a) << "\n  whole " << whole
+                      << "\n  in blocks " << in_blocks << "\n  plain " << plain
+                      << "\n  text " << text;
+        break;
       }
-      ASSERT_EQ(result_of(unspell_lenient(said, *a), *a), text)
-          << r.id << ": " << said;
-      ASSERT_EQ(
-          result_of(
-              harness::lenient_in_blocks(
-                  said, harness::random_cuts(said.size(), 40, random), *a),
-              *a),
-          text)
-          << r.id << ": " << said;
     }
   }
-}
-
-const reference_alphabet& reference_of(std::string_view id) {
-  const reference_alphabet* r = reference::reference_alphabet_of(id);
-  EXPECT_NE(r, nullptr) << "no reference alphabet " << id;
-  return r == nullptr ? reference::icao_reference() : *r;
 }
 
 // Typed text in an alphabet, and what it decodes to; after a '|', the
@@ -209,6 +210,10 @@ TEST(every_alphabet, decodes_what_people_type) {
        R"(|line 1, column 1: "Бориз" is not a code word; did you mean "Борис"?)"},
       {"ru", "ж",
        R"(|line 1, column 1: "ж" is not a code word; did you mean "Женя"?)"},
+      // A phrase's first words that begin a longer one, then another
+      // phrase: the longest phrase the words make is taken.
+      {"fr", "point et commercial, point et virgule", ".&;"},
+      {"it", "punto e commerciale punto e virgola", ".&;"},
       // Of words that mean the same, a hint names the first: a digit's
       // other word before its said one, as in ICAO's.
       {"de", "Zwe",
@@ -224,20 +229,18 @@ TEST(every_alphabet, decodes_what_people_type) {
     const reference_alphabet& r = reference_of(c.id);
     EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed, r), r), c.result)
         << c.id << ": " << c.typed;
-    const alphabet* a = library_of(r);
-    if (a == nullptr) {
-      continue;
-    }
+    const alphabet* a = &library_of(r);
     EXPECT_EQ(result_of(unspell_lenient(c.typed, *a), *a), c.result)
         << c.id << ": " << c.typed;
     for (int round = 0; round < 20; ++round) {
-      EXPECT_EQ(
-          result_of(harness::lenient_in_blocks(
-                        c.typed,
-                        harness::random_cuts(c.typed.size(), 10, random), *a),
-                    *a),
-          c.result)
-          << c.id << ": " << c.typed;
+      const std::string in_blocks = result_of(
+          harness::lenient_in_blocks(
+              c.typed, harness::random_cuts(c.typed.size(), 10, random), *a),
+          *a);
+      if (in_blocks != c.result) {
+        ADD_FAILURE() << c.id << ": " << c.typed << " in blocks: " << in_blocks;
+        break;
+      }
     }
   }
 }
@@ -318,15 +321,18 @@ TEST(every_alphabet, decodes_typed_text_as_the_plain_loop_does) {
       typed = damaged(in_random_case(typed, random), r, random);
       const std::string expected =
           plain_result_of(unspell_lenient_plain(typed, r), r);
-      ASSERT_EQ(result_of(unspell_lenient(typed, *a), *a), expected)
-          << a->id << ": " << typed;
-      ASSERT_EQ(
-          result_of(
-              harness::lenient_in_blocks(
-                  typed, harness::random_cuts(typed.size(), 40, random), *a),
-              *a),
-          expected)
-          << a->id << ": " << typed;
+      const std::string whole = result_of(unspell_lenient(typed, *a), *a);
+      const std::string in_blocks = result_of(
+          harness::lenient_in_blocks(
+              typed, harness::random_cuts(typed.size(), 40, random), *a),
+          *a);
+      if (whole != expected || in_blocks != expected) {
+        // The first text that fails in each alphabet.
+        ADD_FAILURE() << a->id << ": " << typed << "\n  whole " << whole
+                      << "\n  in blocks " << in_blocks << "\n  plain "
+                      << expected;
+        break;
+      }
     }
   }
 }
