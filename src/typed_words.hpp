@@ -93,6 +93,9 @@ enum class word_role : unsigned char {
 // ("ẞ") or a group said as one ("Sch").
 inline constexpr std::size_t max_value_length = 4;
 
+// The most words a phrase has.
+inline constexpr std::size_t max_phrase_words = 3;
+
 // A word, or the words of a phrase read so far.
 struct typed_word {
   std::string_view spelling;  // as a hint shows it: "Köln", "Umlaut Aachen"
@@ -104,7 +107,7 @@ struct typed_word {
   unsigned char small_length = 0;
   char value[max_value_length] = {};  // a letter's capital form
   char small_value[max_value_length] = {};
-  bool leads_to_letter = false;  // it, or a phrase it begins, is a letter
+  bool leads_to_letter = false;   // it, or a phrase it begins, is a letter
   std::uint16_t steps_begin = 0;  // its steps to longer phrases
   std::uint16_t steps_end = 0;
   [[nodiscard]] constexpr bool goes_on() const {
@@ -131,6 +134,7 @@ struct word_spelling {
   unsigned char length;
   std::uint16_t word;
   // Of the alphabet's own words, not ICAO's: what a hint names first.
+  // cppcheck-suppress unusedStructMember
   bool own;
 };
 
@@ -138,10 +142,11 @@ inline constexpr std::size_t max_words = 400;
 inline constexpr std::size_t max_spellings = 400;
 inline constexpr std::size_t max_steps = 128;
 inline constexpr std::size_t max_pool = 3072;
+static_assert(1024 > 2 * max_spellings, "the builder's slots stay sparse");
 inline constexpr std::size_t max_letters_beyond_ascii = 48;
 // A spelling's bucket: the low five bits of its first code point, and
 // its length in bytes.
-inline constexpr std::size_t bucket_count = 32 * 64;
+inline constexpr std::size_t bucket_count = std::size_t{32} * 64;
 
 // What every alphabet's tables hold, whatever their keys' size: what the
 // decoder's slow paths and describe() use.
@@ -192,6 +197,12 @@ struct word_list {
   }
 };
 
+// Latin-1's small letters from à on, by their base letter; "" for ÷.
+inline constexpr std::string_view latin1_bases[] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e", "e",
+    "e", "i", "i", "i", "i", "d", "n",  "o", "o",  "o", "o",
+    "o", "",  "o", "u", "u", "u", "u",  "y", "th", "y"};
+
 // The ASCII that a letter beyond ASCII, in lower case, is also typed as:
 // stripped of its diacritics, or as German writes it (ä as ae). ё is also
 // typed е. "" where there is none.
@@ -210,16 +221,11 @@ constexpr std::string_view typed_without(char32_t lower, bool german) {
         break;
     }
   }
-  // Latin-1's small letters from à on, by their base letter; "" for ÷.
-  constexpr std::string_view latin1[] = {
-      "a",  "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e",
-      "e",  "i", "i", "i", "i", "d", "n",  "o", "o", "o", "o",
-      "o",  "",  "o", "u", "u", "u", "u",  "y", "th", "y"};
   if (lower == 0xDF) {
     return "ss";
   }
   if (lower >= 0xE0 && lower <= 0xFF) {
-    return latin1[lower - 0xE0];
+    return latin1_bases[lower - 0xE0];
   }
   switch (lower) {
     case 0x0153:  // œ
@@ -309,8 +315,8 @@ class word_list_builder {
       typed_word& w = list_.words[i - 1];
       w.leads_to_letter = w.role == word_role::letter;
       for (std::size_t s = w.steps_begin; s < w.steps_end; ++s) {
-        w.leads_to_letter = w.leads_to_letter ||
-                            list_.words[list_.steps[s].to].leads_to_letter;
+        w.leads_to_letter =
+            w.leads_to_letter || list_.words[list_.steps[s].to].leads_to_letter;
       }
     }
   }
@@ -350,7 +356,8 @@ class word_list_builder {
   constexpr void add_phrase(std::string_view phrase, word_role role,
                             std::string_view value,
                             std::string_view small_value) {
-    add_spelled(phrase, phrase, role, value, small_value);
+    std::size_t written[max_phrase_words] = {};
+    add_spelled(phrase, phrase, written, false, role, value, small_value);
     for (const bool german : {false, true}) {
       char derived[128] = {};
       std::size_t length = 0;
@@ -369,66 +376,87 @@ class word_list_builder {
         }
         i += n;
       }
-      const std::string_view spelled(derived, length);
       // Where it is spelled as another word is, that word keeps it.
-      if (list_.fits && !same_word(spelled, phrase)) {
-        add_spelled(spelled, phrase, role, value, small_value);
+      const std::string_view ascii(derived, length);
+      if (list_.fits && !same_word(ascii, phrase)) {
+        add_spelled(ascii, phrase, written, true, role, value, small_value);
       }
     }
   }
 
-  // A phrase's words, each found or added, and the steps between them;
-  // returns its entry. `shown` is how a hint shows it.
-  constexpr std::size_t add_spelled(std::string_view phrase,
-                                    std::string_view shown, word_role role,
-                                    std::string_view value,
-                                    std::string_view small_value) {
+  // A phrase's words, each found or added, and the steps between them.
+  // `shown` is the phrase as a hint shows it; `written` the entries of its
+  // words as written, which a derived spelling's words are other
+  // spellings of.
+  constexpr void add_spelled(std::string_view spelled, std::string_view shown,
+                             std::size_t (&written)[max_phrase_words],
+                             bool derived, word_role role,
+                             std::string_view value,
+                             std::string_view small_value) {
+    std::size_t path[max_phrase_words] = {};
+    std::size_t count = 0;
     std::size_t at = 0;
     std::size_t shown_at = 0;
-    std::size_t entry = 0;
-    for (std::size_t count = 0; at <= phrase.size() && list_.fits; ++count) {
-      const std::size_t space = std::min(phrase.find(' ', at), phrase.size());
+    while (at <= spelled.size() && list_.fits) {
+      const std::size_t space = std::min(spelled.find(' ', at), spelled.size());
       const std::size_t shown_space =
           std::min(shown.find(' ', shown_at), shown.size());
-      const std::size_t word = word_of(phrase.substr(at, space - at),
-                                       shown.substr(shown_at,
-                                                    shown_space - shown_at));
-      entry = count == 0 ? word : step_to(entry, word, shown.substr(0, shown_space));
+      list_.fits = count < max_phrase_words;
+      if (!list_.fits) {
+        return;
+      }
+      const std::size_t word =
+          word_of(spelled.substr(at, space - at),
+                  shown.substr(shown_at, shown_space - shown_at),
+                  derived ? written[count] : max_words);
+      written[count] = word;
+      path[count] = count == 0 ? word
+                               : step_to(path[count - 1], word,
+                                         shown.substr(0, shown_space));
+      ++count;
       at = space + 1;
       shown_at = shown_space + 1;
     }
-    typed_word& w = list_.words[entry];
-    if (list_.fits && w.role == word_role::none) {
-      // The first meaning given stands: the alphabet's own before ICAO's.
+    if (!list_.fits) {
+      return;
+    }
+    // The first meaning given stands: the alphabet's own before ICAO's.
+    typed_word& w = list_.words[path[count - 1]];
+    if (w.role == word_role::none) {
       w.role = role;
       w.length = static_cast<unsigned char>(value.size());
       w.small_length = static_cast<unsigned char>(small_value.size());
       std::copy(value.begin(), value.end(), w.value);
       std::copy(small_value.begin(), small_value.end(), w.small_value);
-      mark_goes_on(shown);
     }
-    return entry;
-  }
-
-  // Every shorter phrase that this one begins with goes on as it, where
-  // none went on as another before.
-  constexpr void mark_goes_on(std::string_view shown) {
-    std::size_t space = shown.find(' ');
-    while (space != std::string_view::npos) {
-      const std::string_view start = shown.substr(0, space);
-      for (std::size_t i = 0; i < list_.word_count; ++i) {
-        typed_word& w = list_.words[i];
-        if (w.goes_on_as.empty() && w.spelling == start) {
-          w.goes_on_as = shown;
-        }
+    // What a hint names for the words it begins, where none went on as
+    // another before.
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+      typed_word& start = list_.words[path[i]];
+      if (start.goes_on_as.empty()) {
+        start.goes_on_as = shown;
       }
-      space = shown.find(' ', space + 1);
     }
   }
 
-  // The entry of a word of one spelling: found, or added.
+  // Where a spelling in lower case is in the open-addressed slots.
+  [[nodiscard]] constexpr std::size_t slot_of(std::string_view lower) const {
+    std::uint32_t hash = 2166136261U;
+    for (const char c : lower) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    std::size_t slot = hash % std::size(slots_);
+    while (slots_[slot] != 0 &&
+           list_.text_of(list_.spellings[slots_[slot] - 1]) != lower) {
+      slot = (slot + 1) % std::size(slots_);
+    }
+    return slot;
+  }
+
+  // The entry of a word of one spelling: found, or added as a spelling of
+  // `other` where that is an entry, or else as a word of its own.
   constexpr std::size_t word_of(std::string_view spelled,
-                                std::string_view shown) {
+                                std::string_view shown, std::size_t other) {
     char lower[64] = {};
     std::size_t length = 0;
     for (std::size_t i = 0; i < spelled.size() && list_.fits;) {
@@ -448,17 +476,9 @@ class word_list_builder {
       i += n;
     }
     const std::string_view key(lower, length);
-    for (std::size_t i = 0; i < list_.spelling_count; ++i) {
-      if (list_.text_of(list_.spellings[i]) == key) {
-        return list_.spellings[i].word;
-      }
-    }
-    std::size_t word = list_.word_count;
-    // A derived spelling of a word already there is another spelling of it.
-    for (std::size_t i = 0; i < list_.word_count; ++i) {
-      if (list_.words[i].spelling == shown) {
-        word = i;
-      }
+    const std::size_t slot = slot_of(key);
+    if (slots_[slot] != 0) {
+      return list_.spellings[slots_[slot] - 1].word;
     }
     list_.fits = list_.fits && list_.spelling_count < max_spellings &&
                  list_.pool_length + length <= max_pool &&
@@ -466,14 +486,17 @@ class word_list_builder {
     if (!list_.fits) {
       return 0;
     }
-    if (word == list_.word_count) {
-      list_.words[list_.word_count++].spelling = shown;
+    const std::size_t word =
+        other < list_.word_count ? other : list_.word_count++;
+    if (word != other) {
+      list_.words[word].spelling = shown;
     }
     std::copy(lower, lower + length, list_.pool + list_.pool_length);
     list_.spellings[list_.spelling_count++] = {
         static_cast<std::uint16_t>(list_.pool_length),
         static_cast<unsigned char>(length), static_cast<std::uint16_t>(word),
         own_};
+    slots_[slot] = static_cast<std::uint16_t>(list_.spelling_count);
     list_.pool_length += length;
     std::size_t typed = 0;
     for (std::size_t i = 0; i < length;) {
@@ -509,6 +532,9 @@ class word_list_builder {
 
   word_list& list_;
   bool own_ = true;
+  // The spellings by the hash of their lower case, one more than their
+  // place, 0 for none: far more slots than spellings.
+  std::uint16_t slots_[1024] = {};
 };
 
 // A spelling in lower case packed into numbers, the same whatever the
@@ -534,8 +560,9 @@ constexpr word_key<parts> key_of_lower(const char* lower, std::size_t length) {
 constexpr std::size_t bucket_of(const char* lower, std::size_t length) {
   const auto first = static_cast<unsigned char>(lower[0]);
   const std::size_t n = utf8_length(first);
-  const char32_t c = n <= 1 ? first : code_point_at(lower, n);
-  return (c & 31U) * 64 + (length & 63U);
+  const auto low = static_cast<std::size_t>(
+      (n <= 1 ? first : code_point_at(lower, n)) & 31U);
+  return low * 64 + (length & 63U);
 }
 
 // An alphabet's tables: its words and phrases, and the buckets that its
@@ -547,13 +574,12 @@ struct word_tables : word_list {
   std::uint16_t bucket_start[bucket_count + 1] = {};
 };
 
-// How many numbers a key of the alphabet's longest spelling takes.
+// How many numbers a key of the alphabet's longest spelling takes: its
+// words' and ICAO's, which it takes too.
 constexpr std::size_t key_parts_of(const alphabet& a) {
-  word_list list{};
-  word_list_builder builder(list);
-  builder.add_alphabet(a, true);
-  builder.add_alphabet(alphabets::icao, false);
-  return (list.longest + 7) / 8;
+  return (std::max(longest_typed_word(a), longest_typed_word(alphabets::icao)) +
+          7) /
+         8;
 }
 
 template <std::size_t parts>
@@ -666,9 +692,8 @@ constexpr std::size_t lower_case_of(std::string_view found, char* lower) {
       return 0;
     }
     char bytes[4] = {};
-    const std::size_t m =
-        put_code_point(simple_lowercase(code_point_at(found.data() + i, n)),
-                       bytes);
+    const std::size_t m = put_code_point(
+        simple_lowercase(code_point_at(found.data() + i, n)), bytes);
     if (length + m > max_typed_word) {
       return 0;
     }
@@ -704,8 +729,8 @@ constexpr int find_typed_word(std::string_view found,
 
 // Whether a run's first letter is small: it is its own lower case.
 constexpr bool begins_small(std::string_view found) {
-  const std::size_t n =
-      std::max<std::size_t>(1, utf8_length(static_cast<unsigned char>(found[0])));
+  const std::size_t n = std::max<std::size_t>(
+      1, utf8_length(static_cast<unsigned char>(found[0])));
   const char32_t c = code_point_at(found.data(), n);
   return c < 0x80 ? fold(found[0]) == found[0] : simple_lowercase(c) == c;
 }

@@ -102,15 +102,13 @@ bool one_edit_apart(std::span<const char32_t> a, std::span<const char32_t> b) {
     ++i;
   }
   const bool same_size = a.size() == b.size();
-  const bool swapped = same_size && i + 1 < a.size() && a[i] == b[i + 1] &&
-                       a[i + 1] == b[i];
+  const bool swapped =
+      same_size && i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i];
   const auto rest_equal = [&a, &b](std::size_t from_a, std::size_t from_b) {
     from_a = std::min(from_a, a.size());
     from_b = std::min(from_b, b.size());
-    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(from_a),
-                      a.end(),
-                      b.begin() + static_cast<std::ptrdiff_t>(from_b),
-                      b.end());
+    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(from_a), a.end(),
+                      b.begin() + static_cast<std::ptrdiff_t>(from_b), b.end());
   };
   return rest_equal(i + 1, i + (same_size ? 1 : 0)) ||
          (swapped && rest_equal(i + 2, i + 2));
@@ -208,10 +206,10 @@ std::string_view phrase_begun(std::string_view found, const word_list& words) {
   const std::size_t count = code_points_of(found, letters);
   for (std::size_t i = 0; i < words.spelling_count; ++i) {
     char32_t spelled[max_typed_word];
-    const std::size_t n = code_points_of(words.text_of(words.spellings[i]),
-                                         spelled);
-    if (std::equal(letters, letters + std::min(count, max_typed_word),
-                   spelled, spelled + n)) {
+    const std::size_t n =
+        code_points_of(words.text_of(words.spellings[i]), spelled);
+    if (std::equal(letters, letters + std::min(count, max_typed_word), spelled,
+                   spelled + n)) {
       const typed_word& w = words.words[words.spellings[i].word];
       return w.goes_on_as.empty() ? w.spelling : w.goes_on_as;
     }

@@ -70,9 +70,8 @@ constexpr std::array<byte_kind, 256> make_kinds(const word_list& words) {
   }
   for (std::size_t i = 0; i < words.letter_count; ++i) {
     const char32_t lower = words.letters[i];
-    for (const char32_t c :
-         {lower, simple_uppercase(lower),
-          lower == 0xDF ? char32_t{0x1E9E} : lower}) {
+    for (const char32_t c : {lower, simple_uppercase(lower),
+                             lower == 0xDF ? char32_t{0x1E9E} : lower}) {
       char bytes[4] = {};
       put_code_point(c, bytes);
       table[static_cast<unsigned char>(bytes[0])] = byte_kind::letter;
@@ -91,14 +90,18 @@ constexpr bool leads_apart(const std::array<byte_kind, 256>& kinds) {
 }
 
 // The letters of two bytes, by their first byte (C0 to DF): bit k set
-// where the second byte is 80 + k.
+// where the second byte is 80 + k. A letter is one whose lower case is
+// one of the words' letters: that letter, and its capital where that is
+// its other case.
 constexpr std::array<std::uint64_t, 32> make_two_byte_letters(
     const word_list& words) {
   std::array<std::uint64_t, 32> table{};
-  for (char32_t c = 0x80; c < 0x800; ++c) {
-    const char32_t lower = simple_lowercase(c);
-    if (lower >= 0x80 && words.holds_letter(lower)) {
-      table[c >> 6] |= std::uint64_t{1} << (c & 0x3F);
+  for (std::size_t i = 0; i < words.letter_count; ++i) {
+    const char32_t lower = words.letters[i];
+    for (const char32_t c : {lower, simple_uppercase(lower)}) {
+      if (c >= 0x80 && c < 0x800 && simple_lowercase(c) == lower) {
+        table[c >> 6] |= std::uint64_t{1} << (c & 0x3FU);
+      }
     }
   }
   return table;
@@ -384,9 +387,11 @@ class lenient_decoder {
     if (!take_meaning(w, state_.phrase_small_, found, state_.phrase_offset_)) {
       return false;
     }
-    const std::size_t joiner = state_.joiner_length_;
-    state_.joiner_length_ = 0;
-    return joiner == 0 || take_separator({state_.joiner_, joiner});
+    if (state_.joiner_length_ != 0) {
+      hold_separator({state_.joiner_, state_.joiner_length_});
+      state_.joiner_length_ = 0;
+    }
+    return true;
   }
 
   // The first word of a phrase, which waits for the next.
@@ -443,8 +448,9 @@ class lenient_decoder {
                                        std::uint64_t word_offset) {
     const int place = find_word(found);
     if (phrase_ != 0) [[unlikely]] {
-      const int next = place < 0 ? -1 : words.step(phrase_ - 1U,
-                                                   static_cast<std::size_t>(place));
+      const int next =
+          place < 0 ? -1
+                    : words.step(phrase_ - 1U, static_cast<std::size_t>(place));
       if (next >= 0) {
         return go_on_with_phrase(static_cast<std::size_t>(next));
       }
@@ -463,8 +469,7 @@ class lenient_decoder {
       emit(w, begins_small(found));
       return true;
     }
-    return take_word_of(w, static_cast<std::size_t>(place), found,
-                        word_offset);
+    return take_word_of(w, static_cast<std::size_t>(place), found, word_offset);
   }
 
   // A word that begins a phrase, means nothing alone, or waits for what
@@ -517,12 +522,13 @@ class lenient_decoder {
       word_key<key_parts> key{};
       for (std::size_t i = 0; i < found.size(); ++i) {
         // OR 0x20 lowers a letter and leaves the hyphen as it is.
-        key.part[i / 8] |= std::uint64_t{static_cast<unsigned char>(found[i]) |
-                                         0x20U}
-                           << (8 * (i % 8));
+        key.part[i / 8] |=
+            std::uint64_t{static_cast<unsigned char>(found[i]) | 0x20U}
+            << (8 * (i % 8));
       }
       const std::size_t b =
-          (static_cast<unsigned char>(found[0]) & 31U) * 64 + found.size();
+          std::size_t{static_cast<unsigned char>(found[0]) & 31U} * 64 +
+          found.size();
       for (std::size_t i = words.bucket_start[b]; i < words.bucket_start[b + 1];
            ++i) {
         if (words.keys[i] == key) {
@@ -545,8 +551,7 @@ class lenient_decoder {
   // The length of the letter beyond ASCII at `at`, or 0 where it is none;
   // 0 with `cut` set where the block ends inside a sequence that may
   // still be one.
-  static std::size_t letter_length(const char* at, const char* end,
-                                   bool& cut) {
+  static std::size_t letter_length(const char* at, const char* end, bool& cut) {
     const auto lead = static_cast<unsigned char>(at[0]);
     if (kinds_[lead] != byte_kind::letter) {
       return 0;
@@ -657,8 +662,7 @@ class lenient_decoder {
   // rest, the start of a sequence that is no letter, as other bytes;
   // false, with the fault set, where they decode to nothing.
   bool end_run(std::string_view held, std::size_t length) {
-    if (length != 0 &&
-        !end_word({held.data(), length}, state_.word_offset_)) {
+    if (length != 0 && !end_word({held.data(), length}, state_.word_offset_)) {
       return false;
     }
     if (length == held.size()) {
@@ -968,14 +972,18 @@ class lenient_decoder {
     if (after_ != after::word) {
       return take_other(bytes);
     }
-    if (waiting_ != waiting::none) {
-      after_ = after::separator;
-      return true;
-    }
-    std::memcpy(state_.separator_, bytes.data(), bytes.size());
-    separator_length_ = bytes.size();
-    after_ = after::separator;
+    hold_separator(bytes);
     return true;
+  }
+
+  // A separator right after a word: it goes with a case word that waits,
+  // or else waits itself to see whether a word follows.
+  void hold_separator(std::string_view bytes) {
+    after_ = after::separator;
+    if (waiting_ == waiting::none) {
+      std::memcpy(state_.separator_, bytes.data(), bytes.size());
+      separator_length_ = bytes.size();
+    }
   }
 
   // Any other byte is kept, and so is what waited before it; a word that

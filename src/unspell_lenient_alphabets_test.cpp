@@ -61,9 +61,12 @@ TEST(unspell_lenient_alphabets, reads_letters_beyond_ascii) {
       {"de", "Köln€", "K€"},
       {"ru", "Анна\xD0\x82", "А\xD0\x82"},
       // A byte that is no UTF-8 after a letter's first byte.
-      {"de", "Köln\xC3" "Berlin", "K\xC3" "B"},
-      {"de", "K\xC3\xB6\xB6ln",
-       "|line 1, column 1: \"Kö\" is not a code word"},
+      {"de",
+       "Köln\xC3"
+       "Berlin",
+       "K\xC3"
+       "B"},
+      {"de", "K\xC3\xB6\xB6ln", "|line 1, column 1: \"Kö\" is not a code word"},
   });
 }
 

@@ -20,9 +20,9 @@ namespace alphabets {
 
 // Every alphabet there is, the default first.
 inline constexpr const alphabet* all[] = {
-    &icao, national[0], national[1], national[2], national[3],
-    national[4], national[5], national[6], national[7],
-    national[8], national[9], national[10],
+    &icao,       national[0], national[1], national[2],
+    national[3], national[4], national[5], national[6],
+    national[7], national[8], national[9], national[10],
 };
 static_assert(std::size(all) == 1 + std::size(national),
               "every alphabet is in the list");

@@ -45,16 +45,15 @@ constexpr std::size_t typed_length_of(std::string_view phrase) {
   std::size_t longest = 0;
   std::size_t length = 0;
   for (std::size_t i = 0; i < phrase.size(); ++i) {
-    const bool sharp_s = phrase[i] == '\xC3' && i + 1 < phrase.size() &&
-                         phrase[i + 1] == '\x9F';
+    const bool sharp_s =
+        phrase[i] == '\xC3' && i + 1 < phrase.size() && phrase[i + 1] == '\x9F';
     length = phrase[i] == ' ' ? 0 : length + (sharp_s ? 2 : 1);
     longest = length > longest ? length : longest;
   }
   return longest;
 }
 
-constexpr std::size_t typed_length_of(std::string_view word,
-                                      other_words also) {
+constexpr std::size_t typed_length_of(std::string_view word, other_words also) {
   std::size_t longest = typed_length_of(word);
   for_each_other(also, [&longest](std::string_view other) {
     longest = std::max(longest, typed_length_of(other));
@@ -119,8 +118,8 @@ struct unspell_fault {
 //   line 1, column 7: "Alfx" is not a code word; did you mean "Alfa"?
 // Bytes outside printable ASCII, the quote and the backslash are written
 // as \xHH, except the UTF-8 of the letters of the alphabet's words, which
-// a hint names as they are spelled ("Köln"). It needs no memory from the heap, so a program can report a
-// fault whatever state it is in.
+// a hint names as they are spelled ("Köln"). It needs no memory from the heap,
+// so a program can report a fault whatever state it is in.
 struct fault_description {
   char text[384];
 };
