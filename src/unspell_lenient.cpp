@@ -361,7 +361,7 @@ class lenient_decoder {
   // it means; false, with the fault set, where it or a case word or the
   // word before hex cannot stand alone.
   bool end_waiting() {
-    if (phrase_ != 0 && !end_phrase()) {
+    if (!end_phrases()) {
       return false;
     }
     if (waiting_ == waiting::none) {
@@ -379,6 +379,11 @@ class lenient_decoder {
     const typed_word& w = words.words[phrase_ - 1];
     phrase_ = 0;
     const std::string_view found(state_.phrase_found_, state_.phrase_length_);
+    if (w.role == word_role::none && state_.second_ != 0 &&
+        words.words[state_.first_ - 1].role != word_role::none) {
+      return take_first_alone();
+    }
+    state_.second_ = 0;
     if (w.role == word_role::none) {
       keep_held();
       fault(found, state_.phrase_offset_, fault_kind::name_cut_short);
@@ -394,6 +399,46 @@ class lenient_decoder {
     return true;
   }
 
+  // What waits until nothing can go on with it, such as a byte that is no
+  // word: every phrase read so far ends.
+  bool end_phrases() {
+    while (phrase_ != 0) {
+      if (!end_phrase()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Two words of a phrase mean nothing, but the first alone does: it
+  // stands alone, and the second is read again, with what followed it.
+  bool take_first_alone() {
+    const std::size_t second = state_.second_ - 1U;
+    state_.second_ = 0;
+    if (!take_meaning(words.words[state_.first_ - 1], state_.phrase_small_,
+                      {state_.phrase_found_, state_.phrase_length_},
+                      state_.phrase_offset_)) {
+      return false;
+    }
+    if (state_.second_joiner_length_ != 0) {
+      hold_separator({state_.second_joiner_, state_.second_joiner_length_});
+    }
+    const std::size_t joiner = state_.joiner_length_;
+    const bool blanks = state_.phrase_blanks_;
+    if (!take_word_of(words.words[second], second,
+                      {state_.second_found_, state_.second_length_},
+                      state_.second_offset_)) {
+      return false;
+    }
+    if (phrase_ != 0) {
+      state_.joiner_length_ = joiner;
+      state_.phrase_blanks_ = blanks;
+    } else if (joiner != 0) {
+      hold_separator({state_.joiner_, joiner});
+    }
+    return true;
+  }
+
   // The first word of a phrase, which waits for the next.
   void start_phrase(std::size_t place, std::string_view found,
                     std::uint64_t word_offset) {
@@ -404,12 +449,27 @@ class lenient_decoder {
     state_.phrase_offset_ = word_offset;
     state_.joiner_length_ = 0;
     state_.phrase_blanks_ = false;
+    state_.second_ = 0;
     after_ = after::word;
   }
 
-  // The next word of the phrase read so far makes a longer one, which
-  // waits in turn or, where none goes on from it, ends.
-  bool go_on_with_phrase(std::size_t place) {
+  // The next word, `found` of entry `word`, of the phrase read so far
+  // makes a longer one, `place`, which waits in turn or, where none goes
+  // on from it, ends.
+  bool go_on_with_phrase(std::size_t place, std::size_t word,
+                         std::string_view found, std::uint64_t word_offset) {
+    if (state_.second_ == 0) {
+      // The second word: kept, in case the first must stand alone.
+      state_.first_ = phrase_;
+      state_.second_ = static_cast<std::uint16_t>(word + 1);
+      std::memcpy(state_.second_found_, found.data(), found.size());
+      state_.second_length_ = found.size();
+      state_.second_offset_ = word_offset;
+      std::memcpy(state_.second_joiner_, state_.joiner_, state_.joiner_length_);
+      state_.second_joiner_length_ = state_.joiner_length_;
+    } else {
+      state_.second_ = 0;
+    }
     phrase_ = static_cast<std::uint16_t>(place + 1);
     state_.joiner_length_ = 0;
     state_.phrase_blanks_ = false;
@@ -447,17 +507,20 @@ class lenient_decoder {
   [[gnu::always_inline]] bool end_word(std::string_view found,
                                        std::uint64_t word_offset) {
     const int place = find_word(found);
-    if (phrase_ != 0) [[unlikely]] {
-      const int next =
-          place < 0 ? -1
-                    : words.step(phrase_ - 1U, static_cast<std::size_t>(place));
-      if (next >= 0) {
-        return go_on_with_phrase(static_cast<std::size_t>(next));
+    while (phrase_ != 0) [[unlikely]] {
+        const int next =
+            place < 0
+                ? -1
+                : words.step(phrase_ - 1U, static_cast<std::size_t>(place));
+        if (next >= 0) {
+          return go_on_with_phrase(static_cast<std::size_t>(next),
+                                   static_cast<std::size_t>(place), found,
+                                   word_offset);
+        }
+        if (!end_phrase()) {
+          return false;
+        }
       }
-      if (!end_phrase()) {
-        return false;
-      }
-    }
     if (place < 0) {
       fault_unknown(found, word_offset);
       return false;
@@ -542,7 +605,7 @@ class lenient_decoder {
   // A run longer than any word: a phrase read so far before it stands
   // alone or is a fault, and the run is a fault.
   void fault_too_long(std::string_view found, std::uint64_t word_offset) {
-    if (phrase_ != 0 && !end_phrase()) {
+    if (!end_phrases()) {
       return;
     }
     fault_unknown(found, word_offset);
@@ -917,7 +980,7 @@ class lenient_decoder {
         state_.phrase_blanks_ = true;
         return true;
       }
-      if (!end_phrase()) {
+      if (!end_phrases()) {
         return false;
       }
     }
@@ -965,7 +1028,7 @@ class lenient_decoder {
         state_.joiner_length_ = bytes.size();
         return true;
       }
-      if (!end_phrase()) {
+      if (!end_phrases()) {
         return false;
       }
     }

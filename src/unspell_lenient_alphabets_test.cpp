@@ -112,9 +112,15 @@ TEST(unspell_lenient_alphabets, reads_phrases) {
       {"de", "Berlin, Umlaut Berlin",
        "B, |line 1, column 9: \"Umlaut\" is not followed by the rest of its "
        "name, as in \"Umlaut Aachen\""},
+      // Two words that begin only longer phrases, the first of which means
+      // something alone: it stands alone, and the second is read again.
+      {"it", "Otranto accento circonflesso otranto-accento-grave", "O^ò"},
+      {"it", "Otranto accento\tcirconflesso, Otranto-accento circonflesso",
+       "O^O^"},
       {"fr", "Eugène accent",
-       "|line 1, column 1: \"Eug\xC3\xA8ne\" is not followed by the rest of "
-       "its name, as in \"Eugène accent aigu\""},
+       "E|line 1, column 9: \"accent\" is not a code word"},
+      {"fr", "Eugène-accent 1",
+       "E-|line 1, column 9: \"accent\" is not a code word"},
       {"de", "runde Klammer zu runde Klammer",
        ")|line 1, column 18: \"runde\" is not followed by the rest of its "
        "name, as in \"runde Klammer auf\""},

@@ -263,47 +263,61 @@ class lenient_state {
     code_point,  // the hex after unicode
     byte,        // the hex after byte
   };
+  // The numbers first, then the flags and the bytes held, so that the
+  // fields pack without gaps.
   std::uint64_t next_offset_ = 0;  // of the next block's first byte
   std::uint64_t line_ = 1;         // the line the next block starts in
   std::uint64_t line_start_ = 0;   // the offset where that line began
   // A word that the last block ended inside, with the start of a letter's
-  // UTF-8 sequence after its whole letters.
-  char word_[max_typed_word + 3] = {};
+  // UTF-8 sequence after its whole letters, in word_.
   std::size_t word_length_ = 0;
   std::uint64_t word_offset_ = 0;  // of the word's first byte
   // The start of a UTF-8 sequence that the last block ended inside.
-  char partial_[2] = {};
   std::size_t partial_length_ = 0;
   // Blanks waiting for what follows them, and the separator before them.
-  char blanks_[max_held_blanks] = {};
   std::size_t blank_count_ = 0;
-  char separator_[3] = {};
   std::size_t separator_length_ = 0;
-  after after_ = after::other;
-  // A case word, or unicode or byte, waiting for the next word or the hex.
-  waiting waiting_ = waiting::none;
-  char waiting_found_[max_typed_word] = {};
+  // A case word, or unicode or byte, waiting for the next word or the
+  // hex, as found.
   std::size_t waiting_length_ = 0;
   std::uint64_t waiting_offset_ = 0;
-  // The words of a phrase read so far, waiting for the next word: one
-  // more than their place in the decoder's table, 0 for none; their first
-  // word, and whether its first letter was small.
-  std::uint16_t phrase_ = 0;
-  bool phrase_small_ = false;
-  char phrase_found_[max_typed_word] = {};
+  // The first word of the phrase read so far, as found.
   std::size_t phrase_length_ = 0;
   std::uint64_t phrase_offset_ = 0;
-  bool phrase_blanks_ = false;  // blanks came after its last word
   // A hyphen after a phrase's word, which joins it to the next one.
-  char joiner_[3] = {};
   std::size_t joiner_length_ = 0;
+  // Where two words of a phrase are read: the second as found, and the
+  // hyphen between them, for the first to stand alone and the second to
+  // be read again where the two begin only longer phrases.
+  std::size_t second_length_ = 0;
+  std::uint64_t second_offset_ = 0;
+  std::size_t second_joiner_length_ = 0;
   // The hex after unicode or byte, as far as it goes: one more than the
   // most digits, to show it is too long.
-  char hex_[7] = {};
   std::size_t hex_length_ = 0;
   std::uint64_t hex_offset_ = 0;  // of its first byte
   // Blanks after a case word's separator: counted, as they go with it.
   std::size_t waiting_blanks_ = 0;
+  // The phrase read so far, waiting for the next word, and where two of
+  // its words are read, the first's and the second's entries: one more
+  // than their place in the decoder's table, 0 for none.
+  std::uint16_t phrase_ = 0;
+  std::uint16_t first_ = 0;
+  std::uint16_t second_ = 0;
+  after after_ = after::other;
+  waiting waiting_ = waiting::none;
+  bool phrase_small_ = false;   // the phrase's first letter is small
+  bool phrase_blanks_ = false;  // blanks came after its last word
+  char word_[max_typed_word + 3] = {};
+  char partial_[2] = {};
+  char blanks_[max_held_blanks] = {};
+  char separator_[3] = {};
+  char waiting_found_[max_typed_word] = {};
+  char phrase_found_[max_typed_word] = {};
+  char joiner_[3] = {};
+  char second_found_[max_typed_word] = {};
+  char second_joiner_[3] = {};
+  char hex_[7] = {};
 };
 
 // The room unspell_lenient_block needs for a block of n bytes, and
