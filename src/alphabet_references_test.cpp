@@ -220,6 +220,9 @@ TEST(every_alphabet, decodes_what_people_type) {
        R"(|line 1, column 1: "Zwe" is not a code word; did you mean "Zwei"?)"},
       {"de", "Koln Kolm",
        R"(K|line 1, column 6: "Kolm" is not a code word; did you mean "Köln"?)"},
+      // A word that also ends other phrases is named as it stands alone.
+      {"ru", "Знакк",
+       R"(|line 1, column 1: "Знакк" is not a code word; did you mean "Знак"?)"},
       {"apco", "Adam Boy Baker Bravo x-ray X-ray", "ABBBxX"},
       {"apco", "Zebr",
        R"(|line 1, column 1: "Zebr" is not a code word; did you mean "Zebra"?)"},
