@@ -1018,12 +1018,12 @@ class lenient_decoder {
   }
 
   // A comma or a hyphen: right after a phrase's word, a hyphen may join
-  // it to the next; after a word it waits to see whether a word follows
-  // (after a case word, it goes with it); any other is kept.
+  // it to the next (see hyphen_joins); after a word it waits to see whether a
+  // word follows (after a case word, it goes with it); any other is kept.
   bool take_separator(std::string_view bytes) {
     if (phrase_ != 0) {
-      if (state_.joiner_length_ == 0 && !state_.phrase_blanks_ &&
-          bytes != ",") {
+      if (hyphen_joins && state_.joiner_length_ == 0 &&
+          !state_.phrase_blanks_ && bytes != ",") {
         std::memcpy(state_.joiner_, bytes.data(), bytes.size());
         state_.joiner_length_ = bytes.size();
         return true;
@@ -1087,6 +1087,10 @@ class lenient_decoder {
   static_assert(words.longest + 1 <= max_found_length &&
                     words.longest <= sizeof lenient_state::phrase_found_,
                 "a fault shows one letter more than the longest word");
+  // Whether a hyphen may join a phrase's words: in every alphabet but
+  // ICAO's, whose typed text reads as it always has.
+  static constexpr bool hyphen_joins =
+      alphabets::all[alphabet_index] != &alphabets::icao;
   // Whether the words hold letters beyond ASCII, which runs then take.
   static constexpr bool wide = words.letter_count != 0;
   static constexpr std::array<byte_kind, 256> kinds_ = make_kinds(words);

@@ -159,6 +159,12 @@ TEST(unspell_lenient_alphabets, reads_icao_words) {
       {"ru", "Alpha Анна capital x-ray", "AАX"},
       {"sv", "Sex Six Sexa", "666"},
       {"de", "capital Umlaut Aachen", "Ä"},
+      // A hyphen joins the words of ICAO's names too, but in ICAO's own
+      // alphabet typed text reads as it always has.
+      {"de", "question-mark upper-case alpha at-sign", "?A@"},
+      {"icao", "at-sign", "@-|line 1, column 4: \"sign\" is not a code word"},
+      {"icao", "upper-case alpha",
+       "|line 1, column 7: \"case\" is not a code word"},
   });
 }
 

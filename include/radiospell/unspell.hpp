@@ -195,9 +195,11 @@ unspelled unspell(std::string_view spelled);
 // characters, all in radiospell/alphabet.hpp; each also in ASCII, stripped
 // of its diacritics or written as German does (Koln, Koeln; ё as е); and
 // ICAO's words too, where not spelled as one of the alphabet's own. A
-// word or phrase may be of up to three words, with blanks, or one hyphen,
-// between them ("Umlaut Aachen", "Umlaut-Aachen", "question mark"); the
-// longest phrase the words make is taken. A letter's word becomes the
+// word or phrase may be of up to three words, with blanks between them,
+// or, in every alphabet but ICAO's, one hyphen ("Umlaut Aachen",
+// "Umlaut-Aachen", "question mark"); the longest phrase the words make is
+// taken, and where two words begin only longer phrases, the first stands
+// alone if it can. A letter's word becomes the
 // letter (one, or a group said as one: "Ä", "Sch"), in the case its case
 // word says, or else the case of the word's first letter; any other word
 // becomes its character. "unicode", blanks and 1 to 6 hex digits in any
