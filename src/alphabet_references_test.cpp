@@ -325,34 +325,22 @@ std::string damaged(std::string typed, const reference_alphabet& r,
 }
 
 // What the decoder gets wrong for now, which the enabled test leaves out
-// and the disabled one does not: in ICAO's typed text, a hyphen or dash
-// between the words of a name or case word of two joins them, which it
-// never did; beyond ICAO, X-ray is no word where the alphabet's own words
-// hold no hyphen; a hint names "знак" for Знак; and where two of the
-// alphabet's own words are one edit away and mean different things, a
-// hint names one of ICAO's rather than none.
+// and the disabled one does not: X-ray is no word where the alphabet's
+// own words hold no hyphen; a hint names "знак" for Знак; and where two
+// of the alphabet's own words are one edit away and mean different
+// things, a hint names one of ICAO's rather than none.
 bool meets_a_known_fault(const reference_alphabet& r, std::string_view typed,
                          std::string_view result, std::string_view expected) {
-  const std::string low = reference::folded(typed);
+  const bool own_hyphen = std::any_of(
+      r.phrases.begin(), r.phrases.end(), [](const reference::typed_phrase& p) {
+        return p.own && p.words.front().find('-') != std::string::npos;
+      });
   const std::string_view mean = "did you mean \"";
-  if (r.id != "icao" && result.find(mean) != std::string_view::npos &&
-      expected.find(mean) == std::string_view::npos) {
-    return true;
-  }
-  if (r.id == "icao") {
-    for (const reference::typed_phrase& p : r.phrases) {
-      for (const char* dash : {"-", "\xE2\x80\x93", "\xE2\x80\x94"}) {
-        if (p.words.size() > 1 &&
-            low.find(p.words[0] + dash + p.words[1]) != std::string::npos) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-  return (r.id != "ru" && r.id != "apco" &&
-          low.find("x-") != std::string::npos) ||
-         result.find("did you mean \"\xD0\xB7") != std::string_view::npos;
+  return (!own_hyphen &&
+          reference::folded(typed).find("x-") != std::string::npos) ||
+         result.find("did you mean \"\xD0\xB7") != std::string_view::npos ||
+         (r.id != "icao" && result.find(mean) != std::string_view::npos &&
+          expected.find(mean) == std::string_view::npos);
 }
 
 // Typed text of the alphabet's words, blanks, separators and other bytes,

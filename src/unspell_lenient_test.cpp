@@ -163,6 +163,13 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"Tango-question marx",
        R"(T-|line 1, column 7: "question" is not followed by the rest of its name, as in "question mark")"},
       {"Tango-Zzz", R"(T-|line 1, column 7: "Zzz" is not a code word)"},
+      // Only blanks stand between the words of a name or a case word.
+      {"question-mark",
+       R"(|line 1, column 1: "question" is not followed by the rest of its name, as in "question mark")"},
+      {"at-sign", R"(@-|line 1, column 4: "sign" is not a code word)"},
+      {"upper-case alpha", R"(|line 1, column 7: "case" is not a code word)"},
+      {"open\xE2\x80\x93parenthesis",
+       R"(|line 1, column 1: "open" is not followed by the rest of its name, as in "open parenthesis")"},
       {"Tango - open\n",
        R"(T- |line 1, column 9: "open" is not followed by the rest of its name, as in "open parenthesis")"},
       {"1 \tcapital 2",
@@ -250,27 +257,6 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       EXPECT_EQ(result_of(lenient_in_blocks(c.typed, random)), c.result)
           << c.typed;
     }
-  }
-}
-
-// What the decoder gets wrong for now: only blanks stand between the
-// words of a name or a case word of two in ICAO's typed text, as they
-// always have; a hyphen or dash there joins them.
-TEST(unspell_lenient, DISABLED_keeps_the_words_of_a_name_apart_by_blanks) {
-  const struct {
-    std::string typed, result;
-  } cases[] = {
-      {"question-mark",
-       R"(|line 1, column 1: "question" is not followed by the rest of its name, as in "question mark")"},
-      {"at-sign", R"(@-|line 1, column 4: "sign" is not a code word)"},
-      {"upper-case alpha", R"(|line 1, column 7: "case" is not a code word)"},
-      {"open\xE2\x80\x93parenthesis",
-       R"(|line 1, column 1: "open" is not followed by the rest of its name, as in "open parenthesis")"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(result_of(unspell_lenient(c.typed)), c.result) << c.typed;
-    EXPECT_EQ(plain_result_of(unspell_lenient_plain(c.typed)), c.result)
-        << c.typed;
   }
 }
 
@@ -447,9 +433,12 @@ std::vector<std::string> typed_pieces() {
                                      "\xE2\x80\x8B"};
   for (const reference::typed_phrase& p : reference::icao_reference().phrases) {
     std::string_view spelling = p.spelling;
-    // A name or case word of two, whole.
+    // A name or case word of two, whole, and with a hyphen between.
     if (spelling.find(' ') != std::string_view::npos) {
+      std::string hyphened(spelling);
+      hyphened[hyphened.find(' ')] = '-';
       pieces.emplace_back(spelling);
+      pieces.push_back(hyphened);
     }
     for (std::size_t space = 0; space != std::string_view::npos;) {
       space = spelling.find(' ');
