@@ -96,13 +96,13 @@ inline constexpr std::size_t max_value_length = 4;
 // The most words a phrase has.
 inline constexpr std::size_t max_phrase_words = 3;
 
-// A word, or the words of a phrase read so far.
+// A word, or the words of a phrase read so far; what the decoder reads of
+// every word first.
 struct typed_word {
-  std::string_view spelling;  // as a hint shows it: "Köln", "Umlaut Aachen"
-  // The first phrase that goes on from it, as a hint shows it
-  // ("question mark"), or "".
-  std::string_view goes_on_as;
   word_role role = word_role::none;
+  // A letter or a character that no longer phrase begins with: what most
+  // words are.
+  bool stands_alone = false;
   unsigned char length = 0;  // of each value
   unsigned char small_length = 0;
   char value[max_value_length] = {};  // a letter's capital form
@@ -110,6 +110,10 @@ struct typed_word {
   bool leads_to_letter = false;   // it, or a phrase it begins, is a letter
   std::uint16_t steps_begin = 0;  // its steps to longer phrases
   std::uint16_t steps_end = 0;
+  std::string_view spelling;  // as a hint shows it: "Köln", "Umlaut Aachen"
+  // The first phrase that goes on from it, as a hint shows it
+  // ("question mark"), or "".
+  std::string_view goes_on_as;
   [[nodiscard]] constexpr bool goes_on() const {
     return steps_begin != steps_end;
   }
@@ -305,6 +309,9 @@ class word_list_builder {
       }
     }
     for (std::size_t i = 0; i < list_.word_count; ++i) {
+      typed_word& w = list_.words[i];
+      w.stands_alone = !w.goes_on() && (w.role == word_role::letter ||
+                                        w.role == word_role::character);
       list_.longest_value =
           std::max<std::size_t>({list_.longest_value, list_.words[i].length,
                                  list_.words[i].small_length});
@@ -729,6 +736,9 @@ constexpr int find_typed_word(std::string_view found,
 
 // Whether a run's first letter is small: it is its own lower case.
 constexpr bool begins_small(std::string_view found) {
+  if (static_cast<unsigned char>(found[0]) < 0x80) {
+    return fold(found[0]) == found[0];
+  }
   const std::size_t n = std::max<std::size_t>(
       1, utf8_length(static_cast<unsigned char>(found[0])));
   const char32_t c = code_point_at(found.data(), n);

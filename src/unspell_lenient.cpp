@@ -526,8 +526,7 @@ class lenient_decoder {
       return false;
     }
     const typed_word& w = words.words[place];
-    if (waiting_ == waiting::none && w.role != word_role::none &&
-        w.role <= word_role::character && !w.goes_on()) [[likely]] {
+    if (waiting_ == waiting::none && w.stands_alone) [[likely]] {
       drop_held();
       emit(w, begins_small(found));
       return true;
