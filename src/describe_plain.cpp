@@ -84,6 +84,7 @@ std::size_t distance(std::string_view word_a, std::string_view word_b) {
 // ones; and its spelling as listed.
 struct first_word {
   std::string_view typed;
+  // cppcheck-suppress unusedStructMember
   std::string_view shown;
   word_kind kind;
   std::string_view stands_for;
