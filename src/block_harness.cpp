@@ -4,6 +4,8 @@
 #include "block_harness.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "describe_plain.hpp"
 #include "radiospell/spell.hpp"
@@ -28,6 +30,16 @@ std::string in_blocks(std::string_view text, const cut_points& cuts,
 }
 
 }  // namespace
+
+const alphabet& library_alphabet(const reference::reference_alphabet& a) {
+  const alphabet* found = find_alphabet(a.id);
+  if (found == nullptr) {
+    static_cast<void>(
+        std::fprintf(stderr, "no alphabet %s in the library\n", a.id.c_str()));
+    std::abort();
+  }
+  return *found;
+}
 
 cut_points random_cuts(std::size_t size, std::size_t longest,
                        std::mt19937& random) {
@@ -104,11 +116,13 @@ std::string result_of(const unspelled& u, const alphabet& alphabet) {
   return u.fault ? u.text + "|" + describe(*u.fault, alphabet).text : u.text;
 }
 
-std::string plain_result_of(const unspelled& u) {
-  return u.fault ? u.text + "|" + describe_plain(*u.fault) : u.text;
+std::string plain_result_of(const unspelled& u,
+                            const reference::reference_alphabet& alphabet) {
+  return u.fault ? u.text + "|" + describe_plain(*u.fault, alphabet) : u.text;
 }
 
-bool same_result(const unspelled& cut, const unspelled& whole, quote quoted) {
+bool same_result(const unspelled& cut, const unspelled& whole, quote quoted,
+                 const reference::reference_alphabet& alphabet) {
   if (cut.text != whole.text ||
       cut.fault.has_value() != whole.fault.has_value()) {
     return false;
@@ -125,7 +139,9 @@ bool same_result(const unspelled& cut, const unspelled& whole, quote quoted) {
   }
   return a.offset == b.offset && a.line == b.line && a.column == b.column &&
          a.kind == b.kind && a.cut_short == b.cut_short && !found_a.empty() &&
-         found_a == found_b && describe(a).text == describe_plain(a);
+         found_a == found_b &&
+         describe(a, library_alphabet(alphabet)).text ==
+             describe_plain(a, alphabet);
 }
 
 }  // namespace radiospell::harness

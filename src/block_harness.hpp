@@ -12,6 +12,7 @@
 
 #include "lenient_paths.hpp"
 #include "radiospell/unspell.hpp"
+#include "typed_words_plain.hpp"
 
 // How the unit tests and the fuzz targets feed a text to a block form, as
 // a stream is read: cut into blocks, each block copied into a buffer of
@@ -23,6 +24,10 @@ namespace radiospell::harness {
 // Where a text is cut: sorted offsets, from 0 to the text's size, that may
 // repeat (an empty block is a block too).
 using cut_points = std::vector<std::size_t>;
+
+// The library's alphabet of the reference's id: the end of the program
+// where there is none.
+const alphabet& library_alphabet(const reference::reference_alphabet& a);
 
 // Blocks of random lengths, none longer than `longest`.
 cut_points random_cuts(std::size_t size, std::size_t longest,
@@ -47,7 +52,9 @@ std::string result_of(const unspelled& u,
                       const alphabet& alphabet = alphabets::icao);
 
 // The same with the message as describe_plain() tells it.
-std::string plain_result_of(const unspelled& u);
+std::string plain_result_of(const unspelled& u,
+                            const reference::reference_alphabet& alphabet =
+                                reference::icao_reference());
 
 // What a fault quotes when a text is decoded in blocks: the same bytes as
 // when it is decoded whole, or, as the exact decoder reports a word cut by
@@ -55,8 +62,10 @@ std::string plain_result_of(const unspelled& u);
 enum class quote { same, may_be_cut };
 
 // Whether `cut` has the text and the fault of `whole`, and describe()
-// tells its fault as describe_plain() does.
-bool same_result(const unspelled& cut, const unspelled& whole, quote quoted);
+// tells its fault as describe_plain() does, in the alphabet of that id.
+bool same_result(const unspelled& cut, const unspelled& whole, quote quoted,
+                 const reference::reference_alphabet& alphabet =
+                     reference::icao_reference());
 
 }  // namespace radiospell::harness
 

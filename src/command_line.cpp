@@ -65,11 +65,14 @@ constexpr std::array<char, ids_size()> make_ids() {
 constexpr std::array<char, list_size()> alphabet_lines = make_list();
 constexpr std::array<char, ids_size()> alphabet_id_line = make_ids();
 
+// Compared by the C library, as string_view's own comparisons may throw
+// and the programs take nothing of the C++ runtime.
 constexpr std::string_view alphabet_option = "--alphabet";
 
-bool is_alphabet_option(std::string_view arg) {
-  return arg == alphabet_option || (arg.starts_with(alphabet_option) &&
-                                    arg[alphabet_option.size()] == '=');
+bool is_alphabet_option(const char* arg) {
+  const std::size_t length = alphabet_option.size();
+  return std::strncmp(arg, alphabet_option.data(), length) == 0 &&
+         (arg[length] == '\0' || arg[length] == '=');
 }
 
 // The id that the --alphabet at argv[i] gives, after its '=' or as the
@@ -89,7 +92,7 @@ const alphabet* named_alphabet(const char* program, const char* id) {
         program, "--alphabet needs an id; --alphabet list shows the ids");
     return nullptr;
   }
-  const alphabet* found = find_alphabet(id);
+  const alphabet* found = find_alphabet({id, std::strlen(id)});
   if (found == nullptr) {
     platform::report_usage(program, "unknown alphabet", id,
                            " for --alphabet; --alphabet list shows the ids");

@@ -7,13 +7,16 @@
 #include <string>
 
 #include "radiospell/unspell.hpp"
+#include "typed_words_plain.hpp"
 
 namespace radiospell {
 
 // The message for a fault made the obvious way, its hint found by the edit
-// distance to every word of reference_words.hpp: the reference describe()
-// is checked against.
-std::string describe_plain(const unspell_fault& fault);
+// distance to every word of the alphabet's written-out lists: the
+// reference describe() is checked against.
+std::string describe_plain(const unspell_fault& fault,
+                           const reference::reference_alphabet& alphabet =
+                               reference::icao_reference());
 
 }  // namespace radiospell
 

@@ -55,7 +55,7 @@ constexpr std::string_view usage_end =
     "Exit status: 0 when all of the input was said, 1 when a read or write\n"
     "failed, 2 for a wrong command line.\n";
 
-constexpr const char version[] =
+constexpr std::string_view version =
     "radiosay " RADIOSPELL_VERSION
     "\nCopyright (c) 2026 the radiospell developers; MIT licence.\n";
 

@@ -5,6 +5,7 @@
 // after hearing it spelled, back into the original.
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "command_line.hpp"
@@ -53,7 +54,7 @@ constexpr std::string_view usage_end =
     "Exit status: 0 when all of the input was decoded, 1 when it was not\n"
     "or a read or write failed, 2 for a wrong command line.\n";
 
-constexpr const char version[] =
+constexpr std::string_view version =
     "unradiospell " RADIOSPELL_VERSION
     "\nCopyright (c) 2026 the radiospell developers; MIT licence.\n";
 
@@ -134,7 +135,7 @@ int decode_lenient(const radiospell::alphabet& words) {
 int refuse_exact(const radiospell::alphabet& words) {
   const std::string_view id = words.id;
   char quoted[32] = {};
-  id.copy(quoted, std::min(id.size(), sizeof quoted - 1));
+  std::memcpy(quoted, id.data(), std::min(id.size(), sizeof quoted - 1));
   return radiospell::platform::report_usage(
       program, "--alphabet", quoted,
       " needs -l: the exact mode reads radiospell's words only");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "radiospell/unicode_case.hpp"
 #include "reference_words.hpp"
 #include "typed_words_plain.hpp"
 
@@ -25,24 +26,33 @@ struct piece {
   std::size_t offset;
 };
 
-using reference::is_letter;
-using reference::typed_word;
+using reference::reference_alphabet;
+using reference::typed_phrase;
 using reference::word_kind;
 
+// The length of the word letter at text[i], or 0.
+std::size_t word_letter_at(const reference_alphabet& a, std::string_view text,
+                           std::size_t i) {
+  char32_t c = 0;
+  const std::size_t length = reference::code_point_at(text.substr(i), c);
+  return length != 0 && reference::is_word_letter(a, c) ? length : 0;
+}
+
 // The piece that starts at text[i].
-piece piece_at(std::string_view text, std::size_t i) {
+piece piece_at(const reference_alphabet& a, std::string_view text,
+               std::size_t i) {
   const char c = text[i];
-  if (is_letter(c)) {
-    std::size_t j = i + 1;
-    while (j < text.size() && is_letter(text[j])) {
-      ++j;
+  if (const std::size_t first = word_letter_at(a, text, i); first != 0) {
+    std::size_t j = i + first;
+    while (j < text.size() && word_letter_at(a, text, j) != 0) {
+      j += word_letter_at(a, text, j);
     }
     // X-ray: a hyphen after a lone x, and the letters after it.
     if (j == i + 1 && (c == 'x' || c == 'X') && j < text.size() &&
         text[j] == '-') {
       ++j;
-      while (j < text.size() && is_letter(text[j])) {
-        ++j;
+      while (j < text.size() && word_letter_at(a, text, j) != 0) {
+        j += word_letter_at(a, text, j);
       }
     }
     return {piece_kind::word, text.substr(i, j - i), i};
@@ -70,32 +80,28 @@ piece piece_at(std::string_view text, std::size_t i) {
   return {piece_kind::other, text.substr(i, 1), i};
 }
 
-std::vector<piece> pieces_of(std::string_view text) {
+std::vector<piece> pieces_of(const reference_alphabet& a,
+                             std::string_view text) {
   std::vector<piece> pieces;
   for (std::size_t i = 0; i < text.size(); i += pieces.back().bytes.size()) {
-    pieces.push_back(piece_at(text, i));
+    pieces.push_back(piece_at(a, text, i));
   }
   return pieces;
 }
 
-// The word `found` is, if any: never one longer than the longest word.
-std::optional<typed_word> lookup(std::string_view found) {
-  if (found.size() > reference::longest_word) {
-    return std::nullopt;
-  }
-  return reference::typed_word_of(found);
-}
-
 // What a letter's word or another word becomes: a letter in the case a
 // case word says, or else in the case of the word's first letter.
-char value_of(const typed_word& w, char first, word_kind case_kind) {
-  if (w.kind != word_kind::letter) {
-    return w.stands_for;
+std::string value_of(const typed_phrase& p, std::string_view typed,
+                     word_kind case_kind) {
+  if (p.kind != word_kind::letter) {
+    return p.stands_for;
   }
+  char32_t first = 0;
+  reference::code_point_at(typed, first);
   const bool small = case_kind == word_kind::letter
-                         ? first >= 'a'
+                         ? simple_lowercase(first) == first
                          : case_kind == word_kind::small;
-  return small ? static_cast<char>(w.stands_for + ('a' - 'A')) : w.stands_for;
+  return small ? reference::folded(p.stands_for) : p.stands_for;
 }
 
 // The value of hex digits of either case, or nothing where one is no hex
@@ -138,8 +144,10 @@ std::string utf8_of(unsigned long code_point) {
 // ahead at what follows it.
 class plain_decoder {
  public:
-  explicit plain_decoder(std::string_view typed)
-      : typed_(typed), pieces_(pieces_of(typed)) {}
+  plain_decoder(std::string_view typed, const reference_alphabet& alphabet)
+      : typed_(typed),
+        alphabet_(alphabet),
+        pieces_(pieces_of(alphabet, typed)) {}
 
   unspelled decode() {
     std::size_t k = 0;
@@ -187,19 +195,60 @@ class plain_decoder {
     }
   }
 
+  // Whether the word at k is a phrase or begins one: never one longer
+  // than the longest word.
+  [[nodiscard]] bool accepted(std::size_t k) const {
+    const std::string_view word = pieces_[k].bytes;
+    return word.size() <= alphabet_.longest_word &&
+           reference::is_first_word(alphabet_, word);
+  }
+
+  // The phrase of the most words that begins with the word at k, its
+  // words apart by blanks or, where the alphabet lets them, by one hyphen
+  // or dash; and in `last` the piece of its last word.
+  const typed_phrase* phrase_at(std::size_t k, std::size_t& last) const {
+    std::vector<std::string_view> words{pieces_[k].bytes};
+    std::vector<std::size_t> ends{k};
+    std::vector<bool> hyphens{false};  // before each word
+    while (words.size() < 3) {
+      std::size_t next = past_blanks(ends.back() + 1);
+      const bool hyphen = next == ends.back() + 1 &&
+                          is(next, piece_kind::separator) &&
+                          pieces_[next].bytes != ",";
+      next += hyphen ? 1 : 0;
+      if (next == ends.back() + 1 || !is(next, piece_kind::word)) {
+        break;
+      }
+      words.push_back(pieces_[next].bytes);
+      ends.push_back(next);
+      hyphens.push_back(hyphen);
+    }
+    for (; !words.empty();
+         words.pop_back(), ends.pop_back(), hyphens.pop_back()) {
+      const typed_phrase* p = reference::phrase_of(alphabet_, words);
+      const bool hyphened =
+          std::find(hyphens.begin(), hyphens.end(), true) != hyphens.end();
+      if (p != nullptr && (alphabet_.hyphen_joins || !hyphened)) {
+        last = ends.back();
+        return p;
+      }
+    }
+    return nullptr;
+  }
+
   void fault(std::size_t offset, std::string_view found, fault_kind kind) {
     unspell_fault f{};
     f.offset = offset;
     f.line = line_;
     f.column = offset - line_start_ + 1;
-    f.found_length = found.size();
+    f.found_length = std::min(found.size(), sizeof f.found);
     std::memcpy(f.found, found.data(), f.found_length);
     f.kind = kind;
     result_.fault = f;
   }
 
   void fault(const piece& p, fault_kind kind) {
-    fault(p.offset, p.bytes.substr(0, reference::longest_word + 1), kind);
+    fault(p.offset, p.bytes.substr(0, alphabet_.longest_word + 1), kind);
   }
 
   // After an accepted word at k - 1: blanks, then at most one separator
@@ -216,8 +265,7 @@ class plain_decoder {
       }
       next = after;
     }
-    word_after =
-        is(next, piece_kind::word) && lookup(pieces_[next].bytes).has_value();
+    word_after = is(next, piece_kind::word) && accepted(next);
     return next;
   }
 
@@ -239,75 +287,44 @@ class plain_decoder {
 
   std::size_t take_word(std::size_t k) {
     const piece& p = pieces_[k];
-    const std::optional<typed_word> w = lookup(p.bytes);
-    if (!w) {
+    if (!accepted(k)) {
       fault(p, fault_kind::unknown_word);
       return k;
     }
-    if (w->begins_name) {
-      return take_name(k, *w);
+    std::size_t last = k;
+    const typed_phrase* w = phrase_at(k, last);
+    if (w == nullptr) {
+      fault(p, fault_kind::name_cut_short);
+      return k;
     }
     if (w->kind == word_kind::capital || w->kind == word_kind::small) {
-      return take_case(k, *w);
+      return take_case(k, last, *w);
     }
     if (w->kind == word_kind::unicode || w->kind == word_kind::byte) {
       return take_hex(k, w->kind == word_kind::unicode);
     }
-    result_.text += value_of(*w, p.bytes[0], word_kind::letter);
-    return after_word(k + 1);
+    result_.text += value_of(*w, p.bytes, word_kind::letter);
+    return after_word(last + 1);
   }
 
-  // A name's first word: with the word after it (blanks between, any
-  // number) a name of two, or else a name alone, or a fault.
-  std::size_t take_name(std::size_t k, const typed_word& first) {
-    const std::size_t next = past_blanks(k + 1);
-    if (is(next, piece_kind::word)) {
-      const char named =
-          reference::name_of_two(pieces_[k].bytes, pieces_[next].bytes);
-      if (named != 0) {
-        result_.text += named;
-        return after_word(next + 1);
-      }
-    }
-    if (first.kind != word_kind::character) {
-      fault(pieces_[k], fault_kind::name_cut_short);
-      return k;
-    }
-    result_.text += first.stands_for;
-    return after_word(k + 1);
-  }
-
-  // Whether the case word at k is one of two, as in "upper case", whose
-  // second word is at `next`.
-  [[nodiscard]] bool case_of_two(std::size_t k, std::size_t next) const {
-    const auto takes = [&](std::string_view first) {
-      return reference::same_word(pieces_[k].bytes, first);
-    };
-    return is(next, piece_kind::word) &&
-           reference::same_word(pieces_[next].bytes, reference::case_second) &&
-           std::any_of(std::begin(reference::case_takers),
-                       std::end(reference::case_takers), takes);
-  }
-
-  // A case word (of one word or two): the gap after it, then a letter's
-  // word.
-  std::size_t take_case(std::size_t k, const typed_word& case_word) {
-    const std::size_t second = past_blanks(k + 1);
-    const std::size_t last = case_of_two(k, second) ? second : k;
+  // A case word (of one word or more, the last at `last`): the gap after
+  // it, then a letter's word.
+  std::size_t take_case(std::size_t k, std::size_t last,
+                        const typed_phrase& case_word) {
     bool word_after = false;
     const std::size_t next = gap_after(last + 1, word_after);
     if (is(next, piece_kind::word) && !word_after) {
       fault(pieces_[next], fault_kind::unknown_word);
       return next;
     }
-    const std::optional<typed_word> w =
-        word_after ? lookup(pieces_[next].bytes) : std::nullopt;
-    if (!w || w->kind != word_kind::letter) {
+    std::size_t letter_last = next;
+    const typed_phrase* w = word_after ? phrase_at(next, letter_last) : nullptr;
+    if (w == nullptr || w->kind != word_kind::letter) {
       fault(pieces_[k], fault_kind::case_alone);
       return k;
     }
-    result_.text += value_of(*w, pieces_[next].bytes[0], case_word.kind);
-    return after_word(next + 1);
+    result_.text += value_of(*w, pieces_[next].bytes, case_word.kind);
+    return after_word(letter_last + 1);
   }
 
   // "unicode" or "byte", blanks, and the hex: the run of ASCII letters and
@@ -352,8 +369,7 @@ class plain_decoder {
   // are too many to wait for it.
   std::size_t take_blanks(std::size_t k) {
     const std::size_t next = past_blanks(k);
-    const bool word_next =
-        is(next, piece_kind::word) && lookup(pieces_[next].bytes).has_value();
+    const bool word_next = is(next, piece_kind::word) && accepted(next);
     if (!word_next || bytes_between(k, next) > reference::held_blanks) {
       for (std::size_t i = k; i < next; ++i) {
         keep(pieces_[i]);
@@ -363,6 +379,7 @@ class plain_decoder {
   }
 
   std::string_view typed_;
+  const reference_alphabet& alphabet_;
   std::vector<piece> pieces_;
   unspelled result_;
   std::uint64_t line_ = 1;
@@ -371,8 +388,9 @@ class plain_decoder {
 
 }  // namespace
 
-unspelled unspell_lenient_plain(std::string_view typed) {
-  unspelled result = plain_decoder(typed).decode();
+unspelled unspell_lenient_plain(std::string_view typed,
+                                const reference::reference_alphabet& alphabet) {
+  unspelled result = plain_decoder(typed, alphabet).decode();
   if (!result.fault) {
     return result;
   }
@@ -381,7 +399,7 @@ unspelled unspell_lenient_plain(std::string_view typed) {
   // own, as the text up to that one does.
   std::string_view before = typed.substr(0, result.fault->offset);
   for (;;) {
-    const unspelled alone = plain_decoder(before).decode();
+    const unspelled alone = plain_decoder(before, alphabet).decode();
     if (!alone.fault) {
       result.text = alone.text;
       return result;

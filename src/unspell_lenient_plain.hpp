@@ -7,14 +7,17 @@
 #include <string_view>
 
 #include "radiospell/unspell.hpp"
+#include "typed_words_plain.hpp"
 
 namespace radiospell {
 
 // Typed text decoded the obvious way, the whole text cut into words, runs
 // of blanks and other bytes first, and each decided by its neighbours,
-// with the words of reference_words.hpp: the reference the streaming
-// decoder is checked against.
-unspelled unspell_lenient_plain(std::string_view typed);
+// with the phrases of an alphabet's written-out lists: the reference the
+// streaming decoder is checked against.
+unspelled unspell_lenient_plain(std::string_view typed,
+                                const reference::reference_alphabet& alphabet =
+                                    reference::icao_reference());
 
 }  // namespace radiospell
 

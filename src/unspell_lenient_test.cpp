@@ -163,6 +163,13 @@ TEST(unspell_lenient, decodes_what_a_person_typed) {
       {"Tango-question marx",
        R"(T-|line 1, column 7: "question" is not followed by the rest of its name, as in "question mark")"},
       {"Tango-Zzz", R"(T-|line 1, column 7: "Zzz" is not a code word)"},
+      // Only blanks stand between the words of a name or a case word.
+      {"question-mark",
+       R"(|line 1, column 1: "question" is not followed by the rest of its name, as in "question mark")"},
+      {"at-sign", R"(@-|line 1, column 4: "sign" is not a code word)"},
+      {"upper-case alpha", R"(|line 1, column 7: "case" is not a code word)"},
+      {"open\xE2\x80\x93parenthesis",
+       R"(|line 1, column 1: "open" is not followed by the rest of its name, as in "open parenthesis")"},
       {"Tango - open\n",
        R"(T- |line 1, column 9: "open" is not followed by the rest of its name, as in "open parenthesis")"},
       {"1 \tcapital 2",
@@ -424,16 +431,25 @@ std::vector<std::string> typed_pieces() {
                                      "\xE2\x80",
                                      "\xEF\xBB\xBF",
                                      "\xE2\x80\x8B"};
-  for (const reference::typed_word& w : reference::typed_words()) {
-    pieces.emplace_back(w.spelling);
+  for (const reference::typed_phrase& p : reference::icao_reference().phrases) {
+    std::string_view spelling = p.spelling;
+    // A name or case word of two, whole, and with a hyphen between.
+    if (spelling.find(' ') != std::string_view::npos) {
+      std::string hyphened(spelling);
+      hyphened[hyphened.find(' ')] = '-';
+      pieces.emplace_back(spelling);
+      pieces.push_back(hyphened);
+    }
+    for (std::size_t space = 0; space != std::string_view::npos;) {
+      space = spelling.find(' ');
+      pieces.emplace_back(spelling.substr(0, space));
+      spelling.remove_prefix(space == std::string_view::npos ? 0 : space + 1);
+    }
   }
-  // The second word of upper case, and hex: code points, bytes, and none.
-  for (const char* more : {"case", "E9", "41", "ff", "0", "d800", "DFFF",
-                           "10FFFF", "110000", "1F511", "0000041", "G"}) {
+  // Hex: code points, bytes, and none.
+  for (const char* more : {"E9", "41", "ff", "0", "d800", "DFFF", "10FFFF",
+                           "110000", "1F511", "0000041", "G"}) {
     pieces.emplace_back(more);
-  }
-  for (const reference::name& n : reference::names) {
-    pieces.emplace_back(n.second);
   }
   return pieces;
 }
