@@ -209,6 +209,32 @@ class lenient_window {
                 : words::find(key_at(window_start + start, length))};
   }
 
+  // The phrase of the first two words of `b`, one space between and the
+  // second before `high`, or no word; where it is one, the first word is
+  // dropped from `b`.
+  static found_word two_words_at(const char* window_start, word_bounds& b,
+                                 unsigned high) {
+    word_bounds rest = b;
+    drop_first(rest);
+    if (rest.starts == 0) {
+      return {0, 0, nullptr};
+    }
+    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
+    const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
+    const auto second = static_cast<unsigned>(std::countr_zero(rest.starts));
+    const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
+    if (second != space + 1 || window_start[space] != ' ' ||
+        end - start > sizeof(window_key) || second >= high) {
+      return {0, 0, nullptr};
+    }
+    const window_word* w =
+        words::find(key_at(window_start + start, end - start));
+    if (w != nullptr) {
+      b = rest;
+    }
+    return {start, end, w};
+  }
+
   static void drop_first(word_bounds& b) {
     b.starts &= b.starts - 1;
     b.lasts &= b.lasts - 1;
@@ -226,7 +252,10 @@ class lenient_window {
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));
     unsigned gap = 0;  // where the gap after the last word taken starts
     while (b.starts != 0) {
-      const found_word w = first_word(window_start, b);
+      found_word w = first_word(window_start, b);
+      if (w.word == nullptr) {
+        w = two_words_at(window_start, b, high);
+      }
       if (w.word == nullptr || w.start >= high) {
         return {gap, out, true};
       }

@@ -101,6 +101,8 @@ const between_words cases[] = {
     {" small\nalpha ", "", "small"},
     // Words the word machine takes: names of two, hex after its word.
     {" question mark ", "?", ""},
+    {" Question  MARK\tfull stop ", "?.", ""},
+    {" question, mark ", "", "question"},
     {" at sign at ", "@@", ""},
     {" unicode E9 byte ff ", "\xC3\xA9\xFF", ""},
     // Faults after what the fast path took.

@@ -4,6 +4,7 @@
 #ifndef RADIOSPELL_WINDOW_WORDS_HPP
 #define RADIOSPELL_WINDOW_WORDS_HPP
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -138,8 +139,64 @@ constexpr window_word window_word_of(std::string_view lower,
           role};
 }
 
+// Whether a phrase of two words stands alone for one byte: its words
+// are the fast path's, one space between, and no longer phrase goes on
+// from it, so that the word after its first decides it.
+template <std::size_t parts>
+constexpr bool two_words_alone(const phrase_step& step,
+                               const word_tables<parts>& t) {
+  const typed_word& phrase = t.words[step.to];
+  return !phrase.goes_on() &&
+         (phrase.role == word_role::letter ||
+          phrase.role == word_role::character) &&
+         one_byte_value(phrase);
+}
+
+// Each spelling's next of the same word, and each word's first: every
+// spelling of a word in one walk.
+struct spellings_by_word {
+  std::uint16_t first[max_words + 1];  // one more than the place, or 0
+  std::uint16_t next[max_spellings];
+};
+
+constexpr spellings_by_word spellings_by_word_of(const word_list& t) {
+  spellings_by_word by{};
+  for (std::size_t i = t.spelling_count; i > 0; --i) {
+    const std::size_t word = t.spellings[i - 1].word;
+    by.next[i - 1] = by.first[word];
+    by.first[word] = static_cast<std::uint16_t>(i);
+  }
+  return by;
+}
+
+// The phrase's spellings, each two spellings with a space between, that
+// fit a key.
+template <std::size_t parts>
+constexpr void add_two_words(window_word_list& list, const phrase_step& step,
+                             const spellings_by_word& by,
+                             const word_tables<parts>& t) {
+  for (std::size_t a = by.first[step.from]; a != 0; a = by.next[a - 1]) {
+    const std::string_view first = t.text_of(t.spellings[a - 1]);
+    for (std::size_t b = by.first[step.word]; b != 0; b = by.next[b - 1]) {
+      const std::string_view second = t.text_of(t.spellings[b - 1]);
+      if (first.size() + 1 + second.size() > sizeof(window_key) ||
+          !ascii_word(first, t.hyphen_letter) ||
+          !ascii_word(second, t.hyphen_letter)) {
+        continue;
+      }
+      char both[sizeof(window_key)] = {};
+      std::copy(first.begin(), first.end(), both);
+      both[first.size()] = ' ';
+      std::copy(second.begin(), second.end(), both + first.size() + 1);
+      // Past max_window_words, no constant expression.
+      list.words[++list.count] = window_word_of(
+          {both, first.size() + 1 + second.size()}, t.words[step.to]);
+    }
+  }
+}
+
 // The one place that reads the word tables: the words the fast path
-// takes, from place 1 on.
+// takes, from place 1 on, and its phrases of two words.
 template <std::size_t parts>
 constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   window_word_list list{};
@@ -149,6 +206,12 @@ constexpr window_word_list window_words_of(const word_tables<parts>& t) {
       // Past max_window_words, no constant expression.
       list.words[++list.count] = window_word_of(t.text_of(t.spellings[i]),
                                                 t.words[t.spellings[i].word]);
+    }
+  }
+  const spellings_by_word by = spellings_by_word_of(t);
+  for (std::size_t i = 0; i < t.step_count; ++i) {
+    if (two_words_alone(t.steps[i], t)) {
+      add_two_words(list, t.steps[i], by, t);
     }
   }
   return list;
