@@ -13,7 +13,6 @@
 // alphabet (the rest, its place in alphabets::all, wrapped); the next
 // bytes, two per cut, give the cut points; the rest is the text.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -43,17 +42,6 @@ const radiospell::alphabet& alphabet_picked(std::string_view input) {
   return *alphabets::all[place];
 }
 
-// A fault the decoder has for now, left out of the checks until it is
-// mended: where the alphabet's own words hold no hyphen, it does not read
-// ICAO's X-ray, which every alphabet takes.
-bool misses_x_ray(const radiospell::reference::reference_alphabet& a) {
-  return std::none_of(a.phrases.begin(), a.phrases.end(),
-                      [](const radiospell::reference::typed_phrase& p) {
-                        return p.own &&
-                               p.words.front().find('-') != std::string::npos;
-                      });
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -67,18 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string_view text = input;
   using namespace radiospell::harness;
 
-  const bool x_ray_missed = misses_x_ray(*written);
-  if (!x_ray_missed ||
-      radiospell::reference::folded(text).find("x-") == std::string::npos) {
-    const radiospell::unspelled expected =
-        radiospell::unspell_lenient_plain(text, *written);
-    check(same_result(radiospell::unspell_lenient(text, alphabet), expected,
-                      quote::same, *written));
-    check(
-        same_result(lenient_in_blocks(
-                        text, per_mille_cuts(text.size(), per_mille), alphabet),
-                    expected, quote::same, *written));
-  }
+  const radiospell::unspelled expected =
+      radiospell::unspell_lenient_plain(text, *written);
+  check(same_result(radiospell::unspell_lenient(text, alphabet), expected,
+                    quote::same, *written));
+  check(same_result(
+      lenient_in_blocks(text, per_mille_cuts(text.size(), per_mille), alphabet),
+      expected, quote::same, *written));
 
   // Without what separates typed words (blanks, commas, hyphens, and the
   // bytes that begin UTF-8's blanks and dashes, or, beyond ICAO, every
@@ -89,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   for (char& c : no_blanks) {
     if (std::string_view(" \t,-\xC2\xE2\xEF").find(c) !=
             std::string_view::npos ||
-        (!icao && static_cast<unsigned char>(c) >= 0x80) ||
-        (x_ray_missed && (c == 'x' || c == 'X'))) {
+        (!icao && static_cast<unsigned char>(c) >= 0x80)) {
       c = '_';
     }
   }

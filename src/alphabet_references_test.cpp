@@ -251,10 +251,10 @@ TEST(every_alphabet, decodes_what_people_type) {
   });
 }
 
-// What the decoder gets wrong for now. ICAO's X-ray is every
-// alphabet's, its hyphen too; a hint names a word as it is listed; and
-// where the alphabet's own words leave the hint unclear, there is none.
-TEST(every_alphabet, DISABLED_decodes_what_the_decoder_gets_wrong) {
+// ICAO's X-ray is every alphabet's, its hyphen too; a hint names a word
+// as it is listed; and where the alphabet's own words leave the hint
+// unclear, there is none.
+TEST(every_alphabet, reads_x_ray_and_names_hints_as_listed) {
   expect_typed_cases({
       {"de", "capital x-ray, X-ray Alpha", "XXA"},
       {"sv", "x-ray", "x"},
@@ -324,29 +324,10 @@ std::string damaged(std::string typed, const reference_alphabet& r,
   return typed;
 }
 
-// What the decoder gets wrong for now, which the enabled test leaves out
-// and the disabled one does not: X-ray is no word where the alphabet's
-// own words hold no hyphen; a hint names "знак" for Знак; and where two
-// of the alphabet's own words are one edit away and mean different
-// things, a hint names one of ICAO's rather than none.
-bool meets_a_known_fault(const reference_alphabet& r, std::string_view typed,
-                         std::string_view result, std::string_view expected) {
-  const bool own_hyphen = std::any_of(
-      r.phrases.begin(), r.phrases.end(), [](const reference::typed_phrase& p) {
-        return p.own && p.words.front().find('-') != std::string::npos;
-      });
-  const std::string_view mean = "did you mean \"";
-  return (!own_hyphen &&
-          reference::folded(typed).find("x-") != std::string::npos) ||
-         result.find("did you mean \"\xD0\xB7") != std::string_view::npos ||
-         (r.id != "icao" && result.find(mean) != std::string_view::npos &&
-          expected.find(mean) == std::string_view::npos);
-}
-
 // Typed text of the alphabet's words, blanks, separators and other bytes,
 // damaged at random: the library, whole and however cut, against the
 // plain decoder, messages and hints included.
-void expect_typed_text_as_the_plain_loop(bool known_faults_too) {
+void expect_typed_text_as_the_plain_loop() {
   std::mt19937 random(30);
   for (const alphabet* a : alphabets::all) {
     const reference_alphabet& r = reference_of(a->id);
@@ -366,9 +347,6 @@ void expect_typed_text_as_the_plain_loop(bool known_faults_too) {
           harness::lenient_in_blocks(
               typed, harness::random_cuts(typed.size(), 40, random), *a),
           *a);
-      if (!known_faults_too && meets_a_known_fault(r, typed, whole, expected)) {
-        continue;
-      }
       if (whole != expected || in_blocks != expected) {
         // The first text that fails in each alphabet.
         ADD_FAILURE() << a->id << ": " << typed << "\n  whole " << whole
@@ -381,11 +359,7 @@ void expect_typed_text_as_the_plain_loop(bool known_faults_too) {
 }
 
 TEST(every_alphabet, decodes_typed_text_as_the_plain_loop_does) {
-  expect_typed_text_as_the_plain_loop(false);
-}
-
-TEST(every_alphabet, DISABLED_decodes_typed_text_with_the_known_faults) {
-  expect_typed_text_as_the_plain_loop(true);
+  expect_typed_text_as_the_plain_loop();
 }
 
 }  // namespace

@@ -416,7 +416,11 @@ class word_list_builder {
           word_of(spelled.substr(at, space - at),
                   shown.substr(shown_at, shown_space - shown_at),
                   derived ? written[count] : max_words);
-      written[count] = word;
+      // A derived spelling that another word has already does not make
+      // the next derived one that word's.
+      if (!derived) {
+        written[count] = word;
+      }
       path[count] = count == 0 ? word
                                : step_to(path[count - 1], word,
                                          shown.substr(0, shown_space));
@@ -430,6 +434,10 @@ class word_list_builder {
     // The first meaning given stands: the alphabet's own before ICAO's.
     typed_word& w = list_.words[path[count - 1]];
     if (w.role == word_role::none) {
+      // A word met first inside a phrase is shown as it means alone.
+      if (count == 1) {
+        w.spelling = shown;
+      }
       w.role = role;
       w.length = static_cast<unsigned char>(value.size());
       w.small_length = static_cast<unsigned char>(small_value.size());
@@ -598,7 +606,9 @@ constexpr word_tables<parts> make_word_tables(const alphabet& a) {
     builder.add_alphabet(alphabets::icao, false);
   }
   builder.finish();
-  t.hyphen_letter = hyphen_letter(a);
+  // ICAO's X-ray is every alphabet's word, its hyphen too.
+  t.hyphen_letter =
+      hyphen_letter(a) != 0 ? hyphen_letter(a) : hyphen_letter(alphabets::icao);
   // The spellings in order of their buckets.
   for (std::size_t i = 0; i < t.spelling_count; ++i) {
     const std::string_view s = t.text_of(t.spellings[i]);

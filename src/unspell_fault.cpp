@@ -126,10 +126,12 @@ bool named_in_hints(const typed_word& w) {
 
 // The word one edit from `letters` among the alphabet's own spellings, or
 // else ICAO's, where every such word means the same (the first of them);
-// nullptr where none is, or they differ.
+// nullptr where none is, or, with `differ` set, where they differ.
 const typed_word* near_word_among(std::span<const char32_t> letters,
-                                  const word_list& words, bool own) {
+                                  const word_list& words, bool own,
+                                  bool& differ) {
   const typed_word* near = nullptr;
+  differ = false;
   for (std::size_t i = 0; i < words.spelling_count; ++i) {
     const word_spelling& s = words.spellings[i];
     const typed_word& w = words.words[s.word];
@@ -142,6 +144,7 @@ const typed_word* near_word_among(std::span<const char32_t> letters,
     if (near == nullptr) {
       near = &w;
     } else if (!same_meaning(*near, w)) {
+      differ = true;
       return nullptr;
     }
   }
@@ -170,11 +173,14 @@ const typed_word* near_word(std::string_view found, const word_list& words) {
   for (std::size_t i = 0; i < words.spelling_count && !own_words; ++i) {
     own_words = words.spellings[i].own;
   }
-  const typed_word* near = near_word_among(typed, words, true);
-  if (near != nullptr || !own_words) {
+  // Where the alphabet's own near words mean different things, ICAO's
+  // nearest would only mislead.
+  bool differ = false;
+  const typed_word* near = near_word_among(typed, words, true, differ);
+  if (near != nullptr || !own_words || differ) {
     return near;
   }
-  return near_word_among(typed, words, false);
+  return near_word_among(typed, words, false, differ);
 }
 
 // "; text typed by hand decodes with --lenient" where the lenient mode

@@ -203,6 +203,16 @@ class plain_decoder {
            reference::is_first_word(alphabet_, word);
   }
 
+  // Whether `word` is the first of a letter's phrase of more words.
+  [[nodiscard]] bool begins_a_letter(std::string_view word) const {
+    const std::string first = reference::folded(word);
+    return std::any_of(alphabet_.phrases.begin(), alphabet_.phrases.end(),
+                       [&first](const typed_phrase& p) {
+                         return p.kind == word_kind::letter &&
+                                p.words.size() > 1 && p.words.front() == first;
+                       });
+  }
+
   // The phrase of the most words that begins with the word at k, its
   // words apart by blanks or, where the alphabet lets them, by one hyphen
   // or dash; and in `last` the piece of its last word.
@@ -319,6 +329,11 @@ class plain_decoder {
     }
     std::size_t letter_last = next;
     const typed_phrase* w = word_after ? phrase_at(next, letter_last) : nullptr;
+    if (w == nullptr && word_after && begins_a_letter(pieces_[next].bytes)) {
+      // A letter's phrase begun and cut short is the fault, not its case.
+      fault(pieces_[next], fault_kind::name_cut_short);
+      return next;
+    }
     if (w == nullptr || w->kind != word_kind::letter) {
       fault(pieces_[k], fault_kind::case_alone);
       return k;
