@@ -193,8 +193,10 @@ const char* lenient_pointer(const unspell_fault& fault, std::size_t length) {
   // The lookup's key folds every byte as a letter, which makes a CR the
   // hyphen of X-ray: only the word itself, compared letter by letter, is
   // taken.
+  // A phrase's later word ("line" of "new line") decodes nothing alone.
   const int place = find_typed_word(word, icao_words);
-  return place < 0 || !same_word(word, icao_words.words[place].spelling)
+  return place < 0 || !same_word(word, icao_words.words[place].spelling) ||
+                 !named_in_hints(icao_words.words[place])
              ? ""
              : "; text typed by hand decodes with --lenient";
 }
