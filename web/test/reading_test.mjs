@@ -825,9 +825,14 @@ async function checkTyped(browser, base, label) {
       return api.spokenLine(t, api.alphabets.findIndex(({ id }) => id === "ru"));
     }, text);
     assert.match(said, /^заглавная Павел, строчная роман, /);
-    const rows = await page.$$eval("#reading tr[data-row] td:nth-child(4)",
-      (tds) => tds.map((td) => td.innerText));
-    assert.equal(rows.join(", "), said.replace(/(?:заглавная|строчная) /g, ""));
+    // The rows are drawn again at the next frame after the choice.
+    const words = said.replace(/(?:заглавная|строчная) /g, "");
+    const rowsSaid = (cells) => cells.map((td) => td.innerText).join(", ");
+    const cells = "#reading tr[data-row] td:nth-child(4)";
+    await page.waitForFunction(([selector, expected]) => [...document.querySelectorAll(selector)]
+      .map((td) => td.innerText).join(", ") === expected, [cells, words],
+    { timeout: 10000 }).catch(() => {});
+    assert.equal(await page.$$eval(cells, rowsSaid), words);
     assert.equal(await page.getAttribute("#reading", "lang"), "ru");
     await page.click("#copy-spoken");
     await waitForText(page, "#spoken-status", "What to say copied.");
