@@ -93,6 +93,13 @@ export async function waitForValue(page, selector, expected) {
   assert.equal(await inputValue(page, selector), expected, selector);
 }
 
+// The page spells a new text and draws its rows at its next frame: a
+// frame asked for after the input comes after that drawing.
+export async function fillText(page, text) {
+  await page.fill("#text", text);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+}
+
 const counts = { passed: 0, failed: 0 };
 
 export async function check(name, fn) {

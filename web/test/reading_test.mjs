@@ -18,8 +18,8 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import {
-  axeViolations, check, finish, inputValue, loudness, openBrowser, startAudio, waitForText,
-  waitForValue,
+  axeViolations, check, fillText, finish, inputValue, loudness, openBrowser, startAudio,
+  waitForText, waitForValue,
 } from "./browser.mjs";
 
 const [site, output] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -183,7 +183,7 @@ async function checkSpeechSteps(browser, base, label) {
       // Each case starts from an empty reading view, as Clear leaves it.
       await page.waitForFunction(() =>
         document.querySelector("#reading-table").getAttribute("aria-rowcount") === "1");
-      await page.fill("#text", letters);
+      await fillText(page, letters);
       await page.evaluate(() => {
         window.engine.log = [];
         window.engine.overlaps = 0;
@@ -226,7 +226,7 @@ async function checkRowsInView(browser, base, label) {
   for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 900 }]) {
     const { context, page } = await openPage(browser, base, { viewport });
     const text = "Tr0ub4dor&3 x, ".repeat(14);
-    await page.fill("#text", text);
+    await fillText(page, text);
     await page.check("#groups");
     await check(`${label} at ${viewport.width} px: the rows drawn fill the view`, async () => {
       const [drawnTo, viewTo] = await page.evaluate(() => {
@@ -296,7 +296,7 @@ async function checkRowsInView(browser, base, label) {
       assert.ok(grid.firstDrawn > 2, "the rows drawn are from the middle");
     });
     await check(`${label} at ${viewport.width} px: the last of 5,000 rows, by key, said`, async () => {
-      await page.fill("#text", "0123456789".repeat(500));
+      await fillText(page, "0123456789".repeat(500));
       await page.focus("#reading-table");
       await page.keyboard.press("End");
       await page.keyboard.press("Enter");
@@ -317,7 +317,7 @@ async function checkRowsInView(browser, base, label) {
 // row is said once, and sound comes out.
 async function checkRealSpeech(browser, base, audio) {
   const { context, page } = await openPage(browser, base, { stub: false });
-  await page.fill("#text", "Tr0");
+  await fillText(page, "Tr0");
   await page.evaluate(() => {
     window.spoken = [];
     const speak = speechSynthesis.speak.bind(speechSynthesis);
@@ -375,7 +375,7 @@ const secret = "Tr0ub4dor&3 !";
 // quotes masked, a printed sheet a notice; the speech says it is heard.
 async function checkHidden(browser, base, label) {
   const { context, page } = await openPage(browser, base);
-  await page.fill("#text", secret);
+  await fillText(page, secret);
   await page.click("#decode-this");
   await page.check("#groups");
   await page.check("#hide");
@@ -451,7 +451,7 @@ async function checkToggles(browser, base, label) {
     },
   };
   await check(`${label}: gone from and back to, the page says nothing more`, async () => {
-    await page.fill("#text", secret);
+    await fillText(page, secret);
     await page.click("#speak");
     await page.goto("about:blank");
     await page.goBack();
@@ -463,7 +463,7 @@ async function checkToggles(browser, base, label) {
     for (const on of [["hide", "larger"], ["groups"]]) {
       await check(`${label}: ${on.join(" and ")} on, then ${way}: the page as the boxes say`,
         async () => {
-          await page.fill("#text", secret);
+          await fillText(page, secret);
           for (const id of ["hide", "groups", "larger"]) {
             await page.setChecked(`#${id}`, on.includes(id));
           }
@@ -533,7 +533,7 @@ async function checkClear(browser, base, label) {
     ["a row clicked", ["row 2"]], ["reading", ["play", "end"]],
     ["a reading pausing", ["play", "play"]]]) {
     await check(`${label}: clear ends the speech of ${how}`, async () => {
-      await page.fill("#text", secret);
+      await fillText(page, secret);
       for (const what of start) {
         await step(page, what);
       }
@@ -564,7 +564,7 @@ async function checkClear(browser, base, label) {
 // 24 px and more; the speed shown and told; print in dark legible.
 async function checkSizes(browser, base, label) {
   const { context, page } = await openPage(browser, base);
-  await page.fill("#text", "!()?@\n\r\t x X_{}|~&%");
+  await fillText(page, "!()?@\n\r\t x X_{}|~&%");
   const modes = { normal: [], larger: ["larger"], grouped: ["groups"], hidden: ["hide"],
     "larger and hidden": ["larger", "hide"] };
   for (const [mode, on] of Object.entries(modes)) {
@@ -594,7 +594,7 @@ async function checkSizes(browser, base, label) {
   // Every alphabet's longest words, its names for every character and its
   // case words beside its letters, at every width, in both sizes: nothing
   // wider than its cell, nor taller.
-  await page.fill("#text", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ \t\n\r0123456789" +
+  await fillText(page, "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ \t\n\r0123456789" +
     "A\u00c4\u00d6\u00dc\u1e9e\u00df\u00c5\u00c9\u00c8\u00c7\u0152\u00c6\u00c0\u00d9\u00ccSchChIJ" +
     "\u0416\u0429\u0401\u0419\u042a\u042b\u042c\u042d\u042e\u042fe\u00e4\u00e9\u0451");
   const alphabets = await page.$$eval("#alphabet option", (options) =>
@@ -650,7 +650,7 @@ async function checkSizes(browser, base, label) {
     }
   });
   await check(`${label}: printed from a dark screen, ink on white`, async () => {
-    await page.fill("#text", "Print me");
+    await fillText(page, "Print me");
     // The rows of the text, drawn: cells drawn over while they are read
     // have no style.
     await page.waitForFunction(() =>
@@ -712,7 +712,7 @@ async function checkStates(browser, base) {
   const { context, page } = await openPage(browser, base);
   const states = {
     paused: async () => {
-      await page.fill("#text", secret);
+      await fillText(page, secret);
       for (const what of ["play", "end", "play", "end"]) {
         await step(page, what);
       }
@@ -818,7 +818,7 @@ async function checkTyped(browser, base, label) {
   await check(`${label}: a Russian text's spoken form decodes back to it`, async () => {
     const text = "Привет, Мир 2026!";
     // Chosen after the text, the alphabet draws the rows again.
-    await page.fill("#text", text);
+    await fillText(page, text);
     await page.selectOption("#alphabet", "ru");
     const said = await page.evaluate(async (t) => {
       const api = await window.radiospell;
@@ -859,7 +859,7 @@ async function checkRealSpeechIn(browser, base, audio) {
   for (const { alphabet, text, said, lang } of realSpeechCases) {
     const { context, page } = await openPage(browser, base, { stub: false });
     await page.selectOption("#alphabet", alphabet);
-    await page.fill("#text", text);
+    await fillText(page, text);
     await page.evaluate(() => {
       window.spoken = [];
       const speak = speechSynthesis.speak.bind(speechSynthesis);
