@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "radiospell/alphabet.hpp"
-#include "radiospell/alphabets/national.hpp"
 #include "radiospell/unicode_case.hpp"
 
 namespace radiospell {
@@ -215,10 +214,7 @@ std::vector<std::string> rows_of(const alphabet& a) {
 TEST(alphabet_documents, list_every_alphabets_words) {
   const std::string text = document("docs/alphabets.md");
   ASSERT_FALSE(text.empty());
-  std::vector<const alphabet*> all = {&alphabets::icao};
-  all.insert(all.end(), std::begin(alphabets::national),
-             std::end(alphabets::national));
-  for (const alphabet* a : all) {
+  for (const alphabet* a : alphabets::all) {
     const std::string heading =
         "## " + std::string(a->name) + ": `" + std::string(a->id) + "`";
     const std::size_t start = text.find(heading);

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "radiospell/alphabets/national.hpp"
 #include "radiospell/unicode_case.hpp"
 #include "spoken_plain.hpp"
 
@@ -394,8 +393,6 @@ std::vector<std::string> characters_of(const alphabet& a) {
 TEST(max_said_length, bounds_every_character_of_every_alphabet) {
   std::vector<const alphabet*> every(std::begin(alphabets::all),
                                      std::end(alphabets::all));
-  every.insert(every.end(), std::begin(alphabets::national),
-               std::end(alphabets::national));
   every.push_back(&test_alphabet);
   for (const alphabet* a : every) {
     const std::size_t most = max_said_length(*a);
