@@ -18,29 +18,12 @@
 
 #include "radiospell/alphabet.hpp"
 #include "radiospell/unicode_case.hpp"
+#include "utf8_for_tests.hpp"
 
 namespace radiospell {
 namespace {
 
-// The code points of UTF-8 that the data holds, which is well formed; a
-// stray continuation byte comes out as a code point of its own.
-std::u32string code_points(std::string_view text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                                             : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      c = (c << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    }
-    out += c;
-    i += length;
-  }
-  return out;
-}
+using harness::code_points;
 
 std::u32string lowered(std::string_view text) {
   std::u32string out = code_points(text);

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "radiospell/unicode_case.hpp"
 #include "spoken_plain.hpp"
+#include "utf8_for_tests.hpp"
 
 namespace radiospell {
 namespace {
@@ -334,32 +334,6 @@ TEST(spoken_characters, matches_the_reference_in_another_alphabet) {
   }
 }
 
-// Each code point of a text of UTF-8 in lower case.
-std::string lowercase_of(std::string_view text) {
-  std::string lower;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : 3;
-    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      c = (c << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    }
-    c = simple_lowercase(c);
-    if (c < 0x80) {
-      lower += static_cast<char>(c);
-    } else if (c < 0x800) {
-      lower += static_cast<char>(0xC0 | (c >> 6U));
-      lower += static_cast<char>(0x80 | (c & 0x3FU));
-    } else {
-      lower += static_cast<char>(0xE0 | (c >> 12U));
-      lower += static_cast<char>(0x80 | ((c >> 6U) & 0x3FU));
-      lower += static_cast<char>(0x80 | (c & 0x3FU));
-    }
-    i += length;
-  }
-  return lower;
-}
-
 // Every character an alphabet has a word for, in each of its forms, and
 // those said by their values at the bounds of each length of UTF-8.
 std::vector<std::string> characters_of(const alphabet& a) {
@@ -376,7 +350,7 @@ std::vector<std::string> characters_of(const alphabet& a) {
   };
   for (const letter_entry& l : a.letters) {
     characters.emplace_back(l.letters);
-    characters.push_back(lowercase_of(l.letters));
+    characters.push_back(harness::lowercase_of(l.letters));
   }
   for (char d = '0'; d <= '9'; ++d) {
     characters.emplace_back(1, d);
