@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "random_texts.hpp"
 #include "spoken_plain.hpp"
 #include "utf8_for_tests.hpp"
 
@@ -320,12 +321,9 @@ TEST(spoken_characters, matches_the_reference_in_another_alphabet) {
       "\xF0\x9F\x94\x91",
   };
   std::mt19937 random(5009);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   for (int round = 0; round < 2000; ++round) {
-    std::string text;
-    for (int i = round % 12; i >= 0; --i) {
-      text += pieces[pick(random)];
-    }
+    const std::string text =
+        harness::random_pieces(pieces, round % 12 + 1, random);
     ASSERT_EQ(entries_of(text, test_alphabet),
               plain_entries_of(text, plain_test_alphabet()))
         << testing::PrintToString(text);
