@@ -20,7 +20,6 @@ import pty
 import random
 import re
 import select
-import signal
 import subprocess
 import sys
 import tempfile
@@ -31,11 +30,11 @@ import tty
 import unittest
 
 from program_runs import (DECODER, FAULTS, SOURCES, VERSION, WINE,
-                          check_comes_back, check_faults,
-                          check_read_error_after, check_reader_gone,
-                          check_terminal_line, command, on_the_way_out,
-                          random_text, read_until, run, run_from_file,
-                          run_leaving_input, started)
+                          check_comes_back, check_failing_streams,
+                          check_faults, check_read_error_after,
+                          check_reader_gone, check_terminal_line, command,
+                          on_the_way_out, random_text, read_until, run,
+                          run_from_file, run_leaving_input, started)
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -183,40 +182,7 @@ class PosixStreams(unittest.TestCase):
         check_terminal_line(self, b"Hi 2\n", b"Hotel india  2\r\n")
 
     def test_failures(self):
-        def closing(fd):
-            return lambda: os.close(fd)
-
-        def ignoring_sigpipe():
-            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
-
-        # A library preloaded into every program (faketime's) may open a
-        # file as it loads, which takes the lowest free descriptor: the
-        # one closed here.
-        unpreloaded = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
-        reader, writer = os.pipe()
-        os.close(reader)
-        cases = [
-            ("directory as input", {"stdin": os.open("/", os.O_RDONLY)},
-             b"radiospell: read error: Is a directory\n"),
-            ("no standard input",
-             {"input": None, "preexec_fn": closing(0), "env": unpreloaded},
-             b"radiospell: read error: Bad file descriptor\n"),
-            ("no standard output",
-             {"input": b"a", "preexec_fn": closing(1), "env": unpreloaded},
-             b"radiospell: write error: Bad file descriptor\n"),
-            ("reader gone, SIGPIPE ignored",
-             {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
-             b"radiospell: write error: Broken pipe\n"),
-        ]
-        try:
-            for name, kwargs, message in cases:
-                with self.subTest(name):
-                    result = run(**kwargs)
-                    self.assertEqual(result.stderr, message)
-                    self.assertEqual(result.returncode, 1)
-        finally:
-            os.close(cases[0][1]["stdin"])
-            os.close(writer)
+        check_failing_streams(self, b"radiospell")
 
     def test_read_error_comes_after_what_was_read(self):
         check_read_error_after(self, b"ab", b"alpha bravo ",

@@ -173,6 +173,49 @@ def check_terminal_line(test, typed, expected):
         os.close(slave)
 
 
+def check_failing_streams(test, name, arg_lists=((),)):
+    """Checks the message of the program called name, and its status, 1, on
+    each stream that fails: a directory as input, no standard input or
+    output, and a reader gone with SIGPIPE ignored; with each of arg_lists.
+    """
+    def closing(fd):
+        return lambda: os.close(fd)
+
+    def ignoring_sigpipe():
+        signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+    # A library preloaded into every program (faketime's) may open a file
+    # as it loads, which takes the lowest free descriptor: the one closed
+    # here.
+    unpreloaded = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
+    reader, writer = os.pipe()
+    os.close(reader)
+    directory = os.open("/", os.O_RDONLY)
+    cases = [
+        ("directory as input", {"stdin": directory},
+         b"read error: Is a directory\n"),
+        ("no standard input",
+         {"input": None, "preexec_fn": closing(0), "env": unpreloaded},
+         b"read error: Bad file descriptor\n"),
+        ("no standard output",
+         {"input": b"a", "preexec_fn": closing(1), "env": unpreloaded},
+         b"write error: Bad file descriptor\n"),
+        ("reader gone, SIGPIPE ignored",
+         {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
+         b"write error: Broken pipe\n"),
+    ]
+    try:
+        for case, kwargs, message in cases:
+            for args in arg_lists:
+                with test.subTest(case, args=args):
+                    result = run(args=args, **kwargs)
+                    test.assertEqual(result.stderr, name + b": " + message)
+                    test.assertEqual(result.returncode, 1)
+    finally:
+        os.close(directory)
+        os.close(writer)
+
+
 def check_read_error_after(test, typed, expected, message):
     """Checks that a read that fails (a terminal's master side fails with
     EIO once the other side closes) ends the program with the message, after

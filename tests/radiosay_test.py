@@ -16,15 +16,14 @@ fault-injection library.
 import os
 import random
 import re
-import signal
 import subprocess
 import sys
 import tempfile
 import unittest
 
 from program_runs import (DECODER, EMULATOR, FAULTS, PROGRAM, SOURCES,
-                          VERSION, WINE,
-                          check_comes_back, check_faults,
+                          VERSION, WINE, check_comes_back,
+                          check_failing_streams, check_faults,
                           check_read_error_after, check_reader_gone,
                           check_terminal_line, on_the_way_out, random_text,
                           run, run_from_file, run_leaving_input, started)
@@ -478,36 +477,7 @@ class Failures(unittest.TestCase):
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_failing_streams(self):
-        def closing(fd):
-            return lambda: os.close(fd)
-
-        def ignoring_sigpipe():
-            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
-
-        reader, writer = os.pipe()
-        os.close(reader)
-        directory = os.open("/", os.O_RDONLY)
-        cases = [
-            ("directory as input", {"stdin": directory},
-             b"radiosay: read error: Is a directory\n"),
-            ("no standard input", {"input": None, "preexec_fn": closing(0)},
-             b"radiosay: read error: Bad file descriptor\n"),
-            ("no standard output", {"input": b"a", "preexec_fn": closing(1)},
-             b"radiosay: write error: Bad file descriptor\n"),
-            ("reader gone, SIGPIPE ignored",
-             {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
-             b"radiosay: write error: Broken pipe\n"),
-        ]
-        try:
-            for name, kwargs, message in cases:
-                for args in ([], ["-l"]):
-                    with self.subTest(name, args=args):
-                        result = run(args=args, **kwargs)
-                        self.assertEqual(result.stderr, message)
-                        self.assertEqual(result.returncode, 1)
-        finally:
-            os.close(directory)
-            os.close(writer)
+        check_failing_streams(self, b"radiosay", ([], ["-l"]))
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_read_error_comes_after_what_was_read(self):
