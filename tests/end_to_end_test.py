@@ -33,8 +33,9 @@ from program_runs import (DECODER, FAULTS, SOURCES, VERSION, WINE,
                           check_comes_back, check_failing_streams,
                           check_faults, check_read_error_after,
                           check_reader_gone, check_terminal_line, command,
-                          on_the_way_out, random_text, read_until, run,
-                          run_from_file, run_leaving_input, started)
+                          failed_call_cases, on_the_way_out, random_text,
+                          read_until, run, run_from_file, run_leaving_input,
+                          started)
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -271,18 +272,7 @@ class InjectedFaults(unittest.TestCase):
          "poll=eintr", reference(DATA), b"", 0),
         ("poll interrupted while waiting to read",
          "read=eagain eagain;poll=eintr eintr eintr", reference(DATA), b"", 0),
-        ("read fails after a block", "read=pass eio", FIRST,
-         b"radiospell: read error: Input/output error\n", 1),
-        ("write fails after a short write", "write=short enospc",
-         FIRST[:(len(FIRST) + 1) // 2],
-         b"radiospell: write error: No space left on device\n", 1),
-        ("reader gone", "write=epipe", b"",
-         b"radiospell: write error: Broken pipe\n", 1),
-        ("poll fails while waiting to write", "write=eagain;poll=enomem", b"",
-         b"radiospell: write error: Cannot allocate memory\n", 1),
-        ("poll fails while waiting to read", "read=eagain;poll=enomem", b"",
-         b"radiospell: read error: Cannot allocate memory\n", 1),
-    ]
+    ] + failed_call_cases(b"radiospell", FIRST)
 
     def test_faults(self):
         check_faults(self, self.DATA, self.CASES)

@@ -247,6 +247,25 @@ def check_reader_gone(test, first):
             test.assertEqual(proc.stderr.read(), b"")
 
 
+def failed_call_cases(name, first):
+    """The cases of check_faults where a call fails, for the program called
+    name, whose output for its first block of input is first: what it has
+    written is all it writes, then it says why and ends with status 1."""
+    return [
+        ("read fails after a block", "read=pass eio", first,
+         name + b": read error: Input/output error\n", 1),
+        ("write fails after a short write", "write=short enospc",
+         first[:(len(first) + 1) // 2],
+         name + b": write error: No space left on device\n", 1),
+        ("reader gone", "write=epipe", b"",
+         name + b": write error: Broken pipe\n", 1),
+        ("poll fails while waiting to write", "write=eagain;poll=enomem", b"",
+         name + b": write error: Cannot allocate memory\n", 1),
+        ("poll fails while waiting to read", "read=eagain;poll=enomem", b"",
+         name + b": read error: Cannot allocate memory\n", 1),
+    ]
+
+
 def check_faults(test, data, cases):
     """Runs the program on data from a file with the fault-injection library
     for each case: a name, the schedule of failing and short calls, and what

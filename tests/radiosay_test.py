@@ -25,8 +25,9 @@ from program_runs import (DECODER, EMULATOR, FAULTS, PROGRAM, SOURCES,
                           VERSION, WINE, check_comes_back,
                           check_failing_streams, check_faults,
                           check_read_error_after, check_reader_gone,
-                          check_terminal_line, on_the_way_out, random_text,
-                          run, run_from_file, run_leaving_input, started)
+                          check_terminal_line, failed_call_cases,
+                          on_the_way_out, random_text, run, run_from_file,
+                          run_leaving_input, started)
 
 # The spoken form, written out here rather than taken from the library, so
 # that a fault in the library's tables shows.
@@ -553,18 +554,7 @@ class InjectedFaults(unittest.TestCase):
          "read=eintr short short*5 eagain eintr short*30;"
          "write=short eintr short*20 eagain;poll=eintr",
          ROWS, b"", 0),
-        ("read fails after a block", "read=pass eio", FIRST,
-         b"radiosay: read error: Input/output error\n", 1),
-        ("write fails after a short write", "write=short enospc",
-         FIRST[:(len(FIRST) + 1) // 2],
-         b"radiosay: write error: No space left on device\n", 1),
-        ("reader gone", "write=epipe", b"",
-         b"radiosay: write error: Broken pipe\n", 1),
-        ("poll fails while waiting to write", "write=eagain;poll=enomem", b"",
-         b"radiosay: write error: Cannot allocate memory\n", 1),
-        ("poll fails while waiting to read", "read=eagain;poll=enomem", b"",
-         b"radiosay: read error: Cannot allocate memory\n", 1),
-    ]
+    ] + failed_call_cases(b"radiosay", FIRST)
 
     def test_faults(self):
         check_faults(self, self.DATA, self.CASES)
