@@ -16,14 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "plain_utf8.hpp"
 #include "radiospell/alphabet.hpp"
 #include "radiospell/unicode_case.hpp"
-#include "utf8_for_tests.hpp"
 
 namespace radiospell {
 namespace {
 
-using harness::code_points;
+using reference::code_points;
 
 std::u32string lowered(std::string_view text) {
   std::u32string out = code_points(text);

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plain_utf8.hpp"
 #include "radiospell/alphabet.hpp"
-#include "utf8_for_tests.hpp"
 
 namespace radiospell {
 namespace {
@@ -164,7 +164,7 @@ std::vector<std::string> rows_of(const alphabet& a) {
   std::vector<std::string> rows;
   for (const letter_entry& l : a.letters) {
     rows.push_back(
-        row(concatenated({l.letters, " ", harness::lowercase_of(l.letters)}),
+        row(concatenated({l.letters, " ", reference::folded(l.letters)}),
             l.word, l.also));
   }
   for (std::size_t d = 0; d < a.digits.size(); ++d) {

@@ -45,14 +45,7 @@ std::string quoted(std::string_view found, const reference_alphabet& a) {
 
 // The code points of a word, folded.
 std::u32string folded_code_points(std::string_view word) {
-  const std::string low = reference::folded(word);
-  std::u32string points;
-  for (std::size_t i = 0; i < low.size();) {
-    char32_t c = static_cast<unsigned char>(low[i]);
-    i += std::max<std::size_t>(reference::code_point_at(low.substr(i), c), 1);
-    points += c;
-  }
-  return points;
+  return reference::code_points(reference::folded(word));
 }
 
 // The edit distance in code points with neighbours swapped as one edit,

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "plain_utf8.hpp"
 #include "random_texts.hpp"
 #include "spoken_plain.hpp"
-#include "utf8_for_tests.hpp"
 
 namespace radiospell {
 namespace {
@@ -348,7 +348,7 @@ std::vector<std::string> characters_of(const alphabet& a) {
   };
   for (const letter_entry& l : a.letters) {
     characters.emplace_back(l.letters);
-    characters.push_back(harness::lowercase_of(l.letters));
+    characters.push_back(reference::folded(l.letters));
   }
   for (char d = '0'; d <= '9'; ++d) {
     characters.emplace_back(1, d);

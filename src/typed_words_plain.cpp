@@ -277,68 +277,6 @@ const reference_alphabet* reference_alphabet_of(std::string_view id) {
   return nullptr;
 }
 
-std::size_t code_point_at(std::string_view text, char32_t& code_point) {
-  if (text.empty()) {
-    return 0;
-  }
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) {
-    code_point = lead;
-    return 1;
-  }
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4 || text.size() < length) {
-    return 0;
-  }
-  char32_t c = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      return 0;
-    }
-    c = c * 64 + (next & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-    return 0;
-  }
-  code_point = c;
-  return length;
-}
-
-void append_utf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-std::string folded(std::string_view word) {
-  std::string low;
-  for (std::size_t i = 0; i < word.size();) {
-    char32_t c = 0;
-    const std::size_t length = code_point_at(word.substr(i), c);
-    if (length == 0) {
-      low += word[i++];
-      continue;
-    }
-    append_utf8(low, simple_lowercase(c));
-    i += length;
-  }
-  return low;
-}
-
 bool same_word(std::string_view a, std::string_view b) {
   return folded(a) == folded(b);
 }
