@@ -180,7 +180,9 @@ std::string_view phrase_begun(const reference_alphabet& a,
   return {};
 }
 
-std::string what(const unspell_fault& fault, const reference_alphabet& a) {
+// What is wrong with the word found, as the message says after where.
+std::string message_of(const unspell_fault& fault,
+                       const reference_alphabet& a) {
   const std::string_view found(
       fault.found, std::min(fault.found_length, sizeof fault.found));
   switch (fault.kind) {
@@ -227,7 +229,7 @@ std::string what(const unspell_fault& fault, const reference_alphabet& a) {
 std::string describe_plain(const unspell_fault& fault,
                            const reference::reference_alphabet& alphabet) {
   return "line " + std::to_string(fault.line) + ", column " +
-         std::to_string(fault.column) + ": " + what(fault, alphabet);
+         std::to_string(fault.column) + ": " + message_of(fault, alphabet);
 }
 
 }  // namespace radiospell

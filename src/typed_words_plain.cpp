@@ -100,7 +100,9 @@ std::vector<typed_phrase> with_bare_spellings(
   return phrases;
 }
 
-void finish(reference_alphabet& a) {
+// Indexes the phrases: where each list of words first stands, the first
+// words, the longest word and the letters the words hold.
+void index_phrases(reference_alphabet& a) {
   for (std::size_t i = 0; i < a.phrases.size(); ++i) {
     a.first_of.emplace(a.phrases[i].words, i);
     a.first_words.insert(a.phrases[i].words.front());
@@ -157,7 +159,7 @@ std::vector<typed_phrase> icao_phrases() {
 reference_alphabet make_icao() {
   reference_alphabet a{"icao", icao_phrases(), {}, {},
                        {},     false,          0,  plain_icao()};
-  finish(a);
+  index_phrases(a);
   return a;
 }
 
@@ -195,11 +197,11 @@ plain_alphabet spoken_of(const written_alphabet& w) {
   return s;
 }
 
-}  // namespace
-
-reference_alphabet reference_of(const written_alphabet& w) {
-  // In the order of ICAO's: the letters' said words, their other words,
-  // the digits' other words before their said ones (Nine, not Niner).
+// The alphabet's own phrases, in the order of ICAO's: the letters' said
+// words, their other words, the digits' other words before their said
+// ones (Nine, not Niner), the case words, unicode and byte, the said
+// digits and the names.
+std::vector<typed_phrase> own_phrases(const written_alphabet& w) {
   std::vector<typed_phrase> own;
   for (const bool said : {true, false}) {
     for (const phrase_for& l : w.letters) {
@@ -229,9 +231,11 @@ reference_alphabet reference_of(const written_alphabet& w) {
   for (const phrase_for& n : w.names) {
     add(own, n.phrase, word_kind::character, n.stands_for);
   }
-  reference_alphabet a{
-      std::string(w.id), with_bare_spellings(own), {}, {}, {}, true, 0,
-      spoken_of(w)};
+  return own;
+}
+
+// ICAO's phrases after the alphabet's own, but for those it spells alike.
+void add_icao_phrases(reference_alphabet& a) {
   const std::size_t own_count = a.phrases.size();
   for (typed_phrase p : icao_phrases()) {
     const auto begin = a.phrases.begin();
@@ -243,7 +247,21 @@ reference_alphabet reference_of(const written_alphabet& w) {
       a.phrases.push_back(p);
     }
   }
-  finish(a);
+}
+
+}  // namespace
+
+reference_alphabet reference_of(const written_alphabet& w) {
+  reference_alphabet a{std::string(w.id),
+                       with_bare_spellings(own_phrases(w)),
+                       {},
+                       {},
+                       {},
+                       true,
+                       0,
+                       spoken_of(w)};
+  add_icao_phrases(a);
+  index_phrases(a);
   return a;
 }
 
