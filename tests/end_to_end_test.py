@@ -31,11 +31,12 @@ import unittest
 
 from program_runs import (DECODER, FAULTS, SOURCES, VERSION, WINE,
                           check_comes_back, check_failing_streams,
-                          check_faults, check_read_error_after,
-                          check_reader_gone, check_terminal_line, command,
-                          failed_call_cases, on_the_way_out, random_text,
-                          read_until, run, run_from_file, run_leaving_input,
-                          started)
+                          check_faults, check_file_round_trip,
+                          check_from_a_pipe_and_a_file,
+                          check_read_error_after, check_reader_gone,
+                          check_terminal_line, command, failed_call_cases,
+                          on_the_way_out, random_text, read_until, run,
+                          run_from_file, run_leaving_input, started)
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -630,25 +631,11 @@ class WindowsTextMode(unittest.TestCase):
     ]
 
     def test_from_a_pipe_and_from_a_file(self):
-        for source, runner in SOURCES:
-            for name, data, expected in self.CASES:
-                with self.subTest(name, source=source):
-                    result = runner(data)
-                    self.assertEqual(result.stdout, expected)
-                    self.assertEqual(result.returncode, 0)
+        check_from_a_pipe_and_a_file(self, self.CASES)
 
     def test_round_trip_of_a_text_file_with_cr_lf_line_ends(self):
-        text = b"Hello, World!\r\nSN 4711-Kx\r\n\r\nlast line\r\n"
-        with tempfile.TemporaryFile() as original, \
-                tempfile.TemporaryFile() as spelled:
-            original.write(text)
-            original.seek(0)
-            self.assertEqual(run(stdin=original, stdout=spelled).returncode, 0)
-            spelled.seek(0)
-            result = run(stdin=spelled, program=DECODER)
-        self.assertEqual(result.stderr, b"")
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, text)
+        check_file_round_trip(
+            self, b"Hello, World!\r\nSN 4711-Kx\r\n\r\nlast line\r\n")
 
     def test_cr_lf_split_across_two_writes(self):
         with started(

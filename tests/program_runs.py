@@ -266,6 +266,37 @@ def failed_call_cases(name, first):
     ]
 
 
+def check_from_a_pipe_and_a_file(test, cases):
+    """Runs the program on each case's input, from a pipe and from a file,
+    and checks its output, as it leaves the stream, and its status, 0."""
+    for source, runner in SOURCES:
+        for name, data, expected in cases:
+            with test.subTest(name, source=source):
+                result = runner(data)
+                test.assertEqual(result.stdout, expected)
+                test.assertEqual(result.returncode, 0)
+
+
+def check_file_round_trip(test, text, args=()):
+    """Runs the program with args from a file holding text into another
+    file, and the decoder with the same args from that one, and checks that
+    the text comes back whole; gives what the program wrote."""
+    with tempfile.TemporaryFile() as original, \
+            tempfile.TemporaryFile() as written:
+        original.write(text)
+        original.seek(0)
+        test.assertEqual(run(stdin=original, stdout=written,
+                             args=args).returncode, 0)
+        written.seek(0)
+        result = run(stdin=written, program=DECODER, args=args)
+        written.seek(0)
+        between = written.read()
+    test.assertEqual(result.stderr, b"")
+    test.assertEqual(result.returncode, 0)
+    test.assertEqual(result.stdout, text)
+    return between
+
+
 def check_faults(test, data, cases):
     """Runs the program on data from a file with the fault-injection library
     for each case: a name, the schedule of failing and short calls, and what

@@ -24,6 +24,8 @@ import unittest
 from program_runs import (DECODER, EMULATOR, FAULTS, PROGRAM, SOURCES,
                           VERSION, WINE, check_comes_back,
                           check_failing_streams, check_faults,
+                          check_file_round_trip,
+                          check_from_a_pipe_and_a_file,
                           check_read_error_after, check_reader_gone,
                           check_terminal_line, failed_call_cases,
                           on_the_way_out, random_text, run, run_from_file,
@@ -579,27 +581,12 @@ class WindowsTextMode(unittest.TestCase):
     ]
 
     def test_from_a_pipe_and_from_a_file(self):
-        for source, runner in SOURCES:
-            for name, data, expected in self.CASES:
-                with self.subTest(name, source=source):
-                    result = runner(data)
-                    self.assertEqual(result.stdout, expected)
-                    self.assertEqual(result.returncode, 0)
+        check_from_a_pipe_and_a_file(self, self.CASES)
 
     def test_a_text_file_comes_back_with_its_line_ends(self):
-        text = b"Tr0ub4dor&3\r\n\r\nlast line\r\n"
-        with tempfile.TemporaryFile() as original, \
-                tempfile.TemporaryFile() as said:
-            original.write(text)
-            original.seek(0)
-            self.assertEqual(run(stdin=original, stdout=said, args=["-l"]).returncode, 0)
-            said.seek(0)
-            self.assertTrue(said.read().endswith(b", new line"))
-            said.seek(0)
-            result = run(stdin=said, program=DECODER, args=["-l"])
-        self.assertEqual(result.stderr, b"")
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, text)
+        said = check_file_round_trip(
+            self, b"Tr0ub4dor&3\r\n\r\nlast line\r\n", ["-l"])
+        self.assertTrue(said.endswith(b", new line"))
 
 
 if __name__ == "__main__":
