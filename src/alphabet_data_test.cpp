@@ -16,40 +16,14 @@
 #include <string_view>
 #include <vector>
 
-#include "radiospell/alphabet_types.hpp"
-#include "radiospell/alphabets/icao.hpp"
-#include "radiospell/alphabets/national.hpp"
+#include "plain_utf8.hpp"
+#include "radiospell/alphabet.hpp"
 #include "radiospell/unicode_case.hpp"
 
 namespace radiospell {
 namespace {
 
-std::vector<const alphabet*> every_alphabet() {
-  std::vector<const alphabet*> list = {&alphabets::icao};
-  list.insert(list.end(), std::begin(alphabets::national),
-              std::end(alphabets::national));
-  return list;
-}
-
-// The code points of UTF-8 that the data holds, which is well formed; a
-// stray continuation byte comes out as a code point of its own.
-std::u32string code_points(std::string_view text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                                             : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      c = (c << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    }
-    out += c;
-    i += length;
-  }
-  return out;
-}
+using reference::code_points;
 
 std::u32string lowered(std::string_view text) {
   std::u32string out = code_points(text);
@@ -138,10 +112,10 @@ TEST(alphabet_data, lists_the_alphabets_by_id) {
       {"ru", "ru", "Russian"},
       {"apco", "en-US", "US police (APCO)"},
   };
-  const std::vector<const alphabet*> all = every_alphabet();
-  ASSERT_EQ(all.size(), std::size(expected));
+  const auto& all = alphabets::all;
+  ASSERT_EQ(std::size(all), std::size(expected));
   std::set<std::string_view> ids;
-  for (std::size_t i = 0; i < all.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(all); ++i) {
     EXPECT_EQ(all[i]->id, expected[i].id);
     EXPECT_EQ(all[i]->language, expected[i].language) << all[i]->id;
     EXPECT_EQ(all[i]->name, expected[i].name) << all[i]->id;
@@ -170,7 +144,7 @@ TEST(alphabet_data, has_the_letters_of_its_language) {
                      " Ш Щ Ъ Ы Ь Э Ю Я"},
       {"apco", latin},
   };
-  for (const alphabet* a : every_alphabet()) {
+  for (const alphabet* a : alphabets::all) {
     std::multiset<std::string> want;
     std::istringstream letters(expected.at(a->id));
     for (std::string l; letters >> l;) {
@@ -187,7 +161,7 @@ TEST(alphabet_data, has_the_letters_of_its_language) {
 // A letter is written in its capital form, whose small form differs;
 // only a letter without case could be the same in both.
 TEST(alphabet_data, writes_letters_as_capitals) {
-  for (const alphabet* a : every_alphabet()) {
+  for (const alphabet* a : alphabets::all) {
     for (const letter_entry& l : a->letters) {
       const std::u32string letters = code_points(l.letters);
       const bool caseless =
@@ -202,7 +176,7 @@ TEST(alphabet_data, writes_letters_as_capitals) {
 // One to three words of letters, one space between; X-ray's is the only
 // hyphen.
 TEST(alphabet_data, words_are_one_to_three_words_of_letters) {
-  for (const alphabet* a : every_alphabet()) {
+  for (const alphabet* a : alphabets::all) {
     for (const said_word& w : words_of(*a)) {
       if (w.word == "X-ray") {
         continue;
@@ -258,7 +232,7 @@ std::set<std::u32string> spellings_of(const std::u32string& word) {
 // No word means two things in one alphabet, in any case or spelling
 // typed, nor means there what ICAO's word spelled alike means elsewhere.
 TEST(alphabet_data, every_word_means_one_thing) {
-  for (const alphabet* a : every_alphabet()) {
+  for (const alphabet* a : alphabets::all) {
     std::map<std::u32string, std::string> meanings;
     for (const alphabet* source : {a, &alphabets::icao}) {
       for (const said_word& w : words_of(*source)) {
@@ -335,7 +309,7 @@ bool reads_otherwise(const std::vector<std::u32string>& words,
 // beside "à la ligne"): a decoder taking the longest phrase would read
 // the spoken form wrongly.
 TEST(alphabet_data, spoken_words_read_back_one_way) {
-  for (const alphabet* a : every_alphabet()) {
+  for (const alphabet* a : alphabets::all) {
     const std::map<std::u32string, std::string> phrases = phrases_read_in(*a);
     const std::set<std::u32string> starts = starts_of_phrases(*a);
     for (const auto& [phrase, meaning] : phrases) {
@@ -349,7 +323,7 @@ TEST(alphabet_data, spoken_words_read_back_one_way) {
 // The blanks, line ends and printable ASCII punctuation, each named once.
 TEST(alphabet_data, names_every_character_once) {
   const std::string_view named = " \t\n\r!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
-  for (const alphabet* a : every_alphabet()) {
+  for (const alphabet* a : alphabets::all) {
     std::multiset<char> have;
     for (const name_entry& n : a->names) {
       have.insert(n.character);

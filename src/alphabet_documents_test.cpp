@@ -15,9 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plain_utf8.hpp"
 #include "radiospell/alphabet.hpp"
-#include "radiospell/alphabets/national.hpp"
-#include "radiospell/unicode_case.hpp"
 
 namespace radiospell {
 namespace {
@@ -124,36 +123,6 @@ TEST(alphabet_documents, list_the_icao_words) {
   }
 }
 
-// A letter's small form, each code point lowered: "Ä" to "ä", "Ch" to
-// "ch".
-std::string small_form(std::string_view letters) {
-  std::string small;
-  for (std::size_t i = 0; i < letters.size();) {
-    const auto lead = static_cast<unsigned char>(letters[i]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                                             : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      c = (c << 6U) | (static_cast<unsigned char>(letters[i + k]) & 0x3FU);
-    }
-    c = simple_lowercase(c);
-    if (c < 0x80) {
-      small += static_cast<char>(c);
-    } else if (c < 0x800) {
-      small += static_cast<char>(0xC0U | (c >> 6U));
-      small += static_cast<char>(0x80U | (c & 0x3FU));
-    } else {
-      small += static_cast<char>(0xE0U | (c >> 12U));
-      small += static_cast<char>(0x80U | ((c >> 6U) & 0x3FU));
-      small += static_cast<char>(0x80U | (c & 0x3FU));
-    }
-    i += length;
-  }
-  return small;
-}
-
 // Pieces put one after the other, appended rather than prepended, which
 // g++ 12 at -O3 takes for an overlapping copy.
 std::string concatenated(std::initializer_list<std::string_view> pieces) {
@@ -194,8 +163,9 @@ std::string shown(char c) {
 std::vector<std::string> rows_of(const alphabet& a) {
   std::vector<std::string> rows;
   for (const letter_entry& l : a.letters) {
-    rows.push_back(row(concatenated({l.letters, " ", small_form(l.letters)}),
-                       l.word, l.also));
+    rows.push_back(
+        row(concatenated({l.letters, " ", reference::folded(l.letters)}),
+            l.word, l.also));
   }
   for (std::size_t d = 0; d < a.digits.size(); ++d) {
     rows.push_back(row(std::to_string(d), a.digits[d].word, a.digits[d].also));
@@ -215,10 +185,7 @@ std::vector<std::string> rows_of(const alphabet& a) {
 TEST(alphabet_documents, list_every_alphabets_words) {
   const std::string text = document("docs/alphabets.md");
   ASSERT_FALSE(text.empty());
-  std::vector<const alphabet*> all = {&alphabets::icao};
-  all.insert(all.end(), std::begin(alphabets::national),
-             std::end(alphabets::national));
-  for (const alphabet* a : all) {
+  for (const alphabet* a : alphabets::all) {
     const std::string heading =
         "## " + std::string(a->name) + ": `" + std::string(a->id) + "`";
     const std::size_t start = text.find(heading);

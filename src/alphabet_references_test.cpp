@@ -13,6 +13,7 @@
 #include "radiospell/spoken.hpp"
 #include "radiospell/unicode_case.hpp"
 #include "radiospell/unspell.hpp"
+#include "random_texts.hpp"
 #include "reference_words.hpp"
 #include "spoken_plain.hpp"
 #include "typed_words_plain.hpp"
@@ -70,17 +71,6 @@ std::vector<std::string> characters_of(const reference_alphabet& r) {
   return characters;
 }
 
-std::string random_text(const std::vector<std::string>& characters,
-                        std::mt19937& random) {
-  std::string text;
-  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
-  const int length = std::uniform_int_distribution<int>(0, 30)(random);
-  for (int i = 0; i < length; ++i) {
-    text += characters[pick(random)];
-  }
-  return text;
-}
-
 // Each code point's case changed or left, at random.
 std::string in_random_case(std::string_view said, std::mt19937& random) {
   std::uniform_int_distribution<int> coin(0, 1);
@@ -111,7 +101,9 @@ TEST(every_alphabet, takes_back_its_spoken_form) {
     const std::vector<std::string> characters = characters_of(r);
     // The first text that fails in each alphabet.
     for (int round = 0; round < 300; ++round) {
-      const std::string text = random_text(characters, random);
+      const std::string text = harness::random_pieces(
+          characters, std::uniform_int_distribution<int>(0, 30)(random),
+          random);
       const std::string separator = random() % 2 == 0 ? ", " : " ";
       std::string said;
       for (const plain_spoken_character& s :
@@ -332,14 +324,11 @@ void expect_typed_text_as_the_plain_loop() {
   for (const alphabet* a : alphabets::all) {
     const reference_alphabet& r = reference_of(a->id);
     const std::vector<std::string> pieces = typed_pieces(r);
-    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     for (int round = 0; round < 1000; ++round) {
-      std::string typed;
-      const int count = std::uniform_int_distribution<int>(0, 20)(random);
-      for (int i = 0; i < count; ++i) {
-        typed += pieces[pick(random)];
-      }
-      typed = damaged(in_random_case(typed, random), r, random);
+      const std::string pieced = harness::random_pieces(
+          pieces, std::uniform_int_distribution<int>(0, 20)(random), random);
+      const std::string typed =
+          damaged(in_random_case(pieced, random), r, random);
       const std::string expected =
           plain_result_of(unspell_lenient_plain(typed, r), r);
       const std::string whole = result_of(unspell_lenient(typed, *a), *a);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform.hpp"
 
@@ -64,6 +65,24 @@ constexpr std::array<char, ids_size()> make_ids() {
 
 constexpr std::array<char, list_size()> alphabet_lines = make_list();
 constexpr std::array<char, ids_size()> alphabet_id_line = make_ids();
+
+template <std::size_t size>
+constexpr std::string_view as_text(const std::array<char, size>& text) {
+  return {text.data(), text.size()};
+}
+
+// Writes the parts one after the other: 0, or 1 once a failed write is
+// reported.
+int write_all(const char* program,
+              std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) {
+    if (!platform::write_output(part)) {
+      platform::report_failure(program, "write");
+      return 1;
+    }
+  }
+  return 0;
+}
 
 // Compared by the C library, as string_view's own comparisons may throw
 // and the programs take nothing of the C++ runtime.
@@ -161,12 +180,23 @@ command read_command_line(int argc, char** argv, const char* program,
   return line;
 }
 
-std::string_view alphabet_list() {
-  return {alphabet_lines.data(), alphabet_lines.size()};
-}
-
-std::string_view alphabet_ids() {
-  return {alphabet_id_line.data(), alphabet_id_line.size()};
+int answer_without_input(request asked, const char* program,
+                         std::string_view usage, std::string_view usage_end,
+                         std::string_view version) {
+  switch (asked) {
+    case request::help:
+      return write_all(program, {usage, as_text(alphabet_id_line), usage_end});
+    case request::version:
+      return write_all(program, {version});
+    case request::list:
+      return write_all(program, {as_text(alphabet_lines)});
+    case request::refused:
+      return 2;  // the status report_usage gives, as it has said why
+    case request::plain:
+    case request::with_l:
+      break;
+  }
+  return not_answered;
 }
 
 }  // namespace radiospell

@@ -31,12 +31,18 @@ struct command {
 command read_command_line(int argc, char** argv, const char* program,
                           const char* long_l);
 
-// What --alphabet list writes: a line for each of alphabets::all, in its
-// order, "<id>\t<language tag>\t<name>\n".
-std::string_view alphabet_list();
-
-// The ids of alphabets::all, separated by ", ", for the usage.
-std::string_view alphabet_ids();
+// Does what `asked` asks where that reads no input: writes the usage of
+// `program`, in two parts with the ids of alphabets::all between them, its
+// version or the list of alphabets (a line for each of alphabets::all,
+// "<id>\t<language tag>\t<name>\n"), and gives the exit status, 0, or 1
+// once a failed write is reported; 2 for a line that was refused. Gives
+// not_answered for plain and with_l, the program's own work. (No
+// std::optional: unoptimized, it would bring in the C++ runtime's
+// exception handling.)
+constexpr int not_answered = -1;
+int answer_without_input(request asked, const char* program,
+                         std::string_view usage, std::string_view usage_end,
+                         std::string_view version);
 
 }  // namespace radiospell
 

@@ -45,14 +45,7 @@ std::string quoted(std::string_view found, const reference_alphabet& a) {
 
 // The code points of a word, folded.
 std::u32string folded_code_points(std::string_view word) {
-  const std::string low = reference::folded(word);
-  std::u32string points;
-  for (std::size_t i = 0; i < low.size();) {
-    char32_t c = static_cast<unsigned char>(low[i]);
-    i += std::max<std::size_t>(reference::code_point_at(low.substr(i), c), 1);
-    points += c;
-  }
-  return points;
+  return reference::code_points(reference::folded(word));
 }
 
 // The edit distance in code points with neighbours swapped as one edit,
@@ -187,7 +180,9 @@ std::string_view phrase_begun(const reference_alphabet& a,
   return {};
 }
 
-std::string what(const unspell_fault& fault, const reference_alphabet& a) {
+// What is wrong with the word found, as the message says after where.
+std::string message_of(const unspell_fault& fault,
+                       const reference_alphabet& a) {
   const std::string_view found(
       fault.found, std::min(fault.found_length, sizeof fault.found));
   switch (fault.kind) {
@@ -234,7 +229,7 @@ std::string what(const unspell_fault& fault, const reference_alphabet& a) {
 std::string describe_plain(const unspell_fault& fault,
                            const reference::reference_alphabet& alphabet) {
   return "line " + std::to_string(fault.line) + ", column " +
-         std::to_string(fault.column) + ": " + what(fault, alphabet);
+         std::to_string(fault.column) + ": " + message_of(fault, alphabet);
 }
 
 }  // namespace radiospell

@@ -64,20 +64,6 @@ int fail(const char* operation) {
   return 1;
 }
 
-int show(std::string_view text) {
-  return radiospell::platform::write_output(text) ? 0 : fail("write");
-}
-
-int show_usage() {
-  for (const std::string_view part :
-       {usage, radiospell::alphabet_ids(), usage_end}) {
-    if (!radiospell::platform::write_output(part)) {
-      return fail("write");
-    }
-  }
-  return 0;
-}
-
 // Says standard input in rows, or on one line, in the words of `words`.
 int say(bool on_one_line, const radiospell::alphabet& words) {
   namespace platform = radiospell::platform;
@@ -122,18 +108,10 @@ int main(int argc, char** argv) {
   using radiospell::request;
   const radiospell::command line =
       radiospell::read_command_line(argc, argv, program, "--line");
-  switch (line.asked) {
-    case request::help:
-      return show_usage();
-    case request::version:
-      return show(version);
-    case request::list:
-      return show(radiospell::alphabet_list());
-    case request::refused:
-      return 2;  // the status report_usage gives, as it has said why
-    case request::plain:
-    case request::with_l:
-      break;
+  if (const int status = radiospell::answer_without_input(
+          line.asked, program, usage, usage_end, version);
+      status != radiospell::not_answered) {
+    return status;
   }
   radiospell::platform::prepare_output();
   return say(line.asked == request::with_l, *line.words);

@@ -11,6 +11,7 @@
 
 #include "block_harness.hpp"
 #include "radiospell/alphabet.hpp"
+#include "random_texts.hpp"
 #include "utf8_cut.hpp"
 
 namespace radiospell {
@@ -167,11 +168,7 @@ TEST(append_rows, says_a_text_cut_anywhere_as_it_says_it_whole) {
   std::mt19937 random(27);
   for (const alphabet* words : {&alphabets::icao, &groups()}) {
     for (int round = 0; round < 300; ++round) {
-      std::string text;
-      std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
-      for (int i = 0; i < 200; ++i) {
-        text += bytes[pick(random)];
-      }
+      const std::string text = harness::random_bytes(bytes, 200, random);
       const harness::cut_points cuts =
           harness::random_cuts(text.size(), 9, random);
       std::string rows;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "block_harness.hpp"
+#include "random_texts.hpp"
 #include "spell_plain.hpp"
 
 namespace radiospell {
@@ -53,13 +54,10 @@ TEST(spell_block, matches_the_plain_loop_however_the_input_is_cut) {
   };
   std::mt19937 random(20261222);
   for (const auto& c : cases) {
-    std::uniform_int_distribution<std::size_t> pick(0, c.alphabet.size() - 1);
     for (int round = 0; round < 100; ++round) {
-      std::string text(std::uniform_int_distribution<int>(0, 5000)(random),
-                       '\0');
-      for (char& byte : text) {
-        byte = c.alphabet[pick(random)];
-      }
+      const std::string text = harness::random_bytes(
+          c.alphabet, std::uniform_int_distribution<int>(0, 5000)(random),
+          random);
       ASSERT_EQ(harness::spell_in_blocks(
                     text, harness::random_cuts(text.size(), SIZE_MAX, random)),
                 spell_plain(text))

@@ -6,42 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plain_utf8.hpp"
 #include "reference_words.hpp"
 
 namespace radiospell {
 namespace {
-
-// The length of the UTF-8 sequence at the start of `text` and its code
-// point, or 0: each length by its lead's bit pattern, the shortest form
-// only, no surrogates, nothing past U+10FFFF.
-std::size_t utf8_at(std::string_view text, unsigned long& code_point) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  struct form {
-    unsigned char mask, pattern;
-    std::size_t length;
-    unsigned long least;
-  };
-  const form forms[] = {
-      {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-  for (const form& f : forms) {
-    if ((lead & f.mask) != f.pattern || text.size() < f.length) {
-      continue;
-    }
-    code_point = lead & static_cast<unsigned char>(~f.mask & 0xFF);
-    for (std::size_t i = 1; i < f.length; ++i) {
-      const auto next = static_cast<unsigned char>(text[i]);
-      if ((next & 0xC0) != 0x80) {
-        return 0;
-      }
-      code_point = code_point * 64 + (next & 0x3F);
-    }
-    const bool surrogate = code_point >= 0xD800 && code_point < 0xE000;
-    return code_point >= f.least && code_point < 0x110000 && !surrogate
-               ? f.length
-               : 0;
-  }
-  return 0;
-}
 
 std::string hex(unsigned long value, int digits) {
   char text[16];
@@ -117,8 +86,9 @@ plain_spoken_character first_character(std::string_view text,
       return {{c}, "", n.said};
     }
   }
-  unsigned long code_point = static_cast<unsigned char>(c);
-  const std::size_t length = code_point < 0x80 ? 1 : utf8_at(text, code_point);
+  char32_t code_point = static_cast<unsigned char>(c);
+  const std::size_t length =
+      code_point < 0x80 ? 1 : reference::code_point_at(text, code_point);
   if (length == 0) {
     return {{c}, "", a.byte + " " + hex(static_cast<unsigned char>(c), 2)};
   }

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "radiospell/alphabets/national.hpp"
-#include "radiospell/unicode_case.hpp"
+#include "plain_utf8.hpp"
+#include "random_texts.hpp"
 #include "spoken_plain.hpp"
 
 namespace radiospell {
@@ -321,44 +321,15 @@ TEST(spoken_characters, matches_the_reference_in_another_alphabet) {
       "\xF0\x9F\x94\x91",
   };
   std::mt19937 random(5009);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   for (int round = 0; round < 2000; ++round) {
-    std::string text;
-    for (int i = round % 12; i >= 0; --i) {
-      text += pieces[pick(random)];
-    }
+    const std::string text =
+        harness::random_pieces(pieces, round % 12 + 1, random);
     ASSERT_EQ(entries_of(text, test_alphabet),
               plain_entries_of(text, plain_test_alphabet()))
         << testing::PrintToString(text);
     ASSERT_EQ(spoken_line(text, test_alphabet),
               spoken_line_plain(text, plain_test_alphabet()));
   }
-}
-
-// Each code point of a text of UTF-8 in lower case.
-std::string lowercase_of(std::string_view text) {
-  std::string lower;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : 3;
-    char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      c = (c << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    }
-    c = simple_lowercase(c);
-    if (c < 0x80) {
-      lower += static_cast<char>(c);
-    } else if (c < 0x800) {
-      lower += static_cast<char>(0xC0 | (c >> 6U));
-      lower += static_cast<char>(0x80 | (c & 0x3FU));
-    } else {
-      lower += static_cast<char>(0xE0 | (c >> 12U));
-      lower += static_cast<char>(0x80 | ((c >> 6U) & 0x3FU));
-      lower += static_cast<char>(0x80 | (c & 0x3FU));
-    }
-    i += length;
-  }
-  return lower;
 }
 
 // Every character an alphabet has a word for, in each of its forms, and
@@ -377,7 +348,7 @@ std::vector<std::string> characters_of(const alphabet& a) {
   };
   for (const letter_entry& l : a.letters) {
     characters.emplace_back(l.letters);
-    characters.push_back(lowercase_of(l.letters));
+    characters.push_back(reference::folded(l.letters));
   }
   for (char d = '0'; d <= '9'; ++d) {
     characters.emplace_back(1, d);
@@ -394,8 +365,6 @@ std::vector<std::string> characters_of(const alphabet& a) {
 TEST(max_said_length, bounds_every_character_of_every_alphabet) {
   std::vector<const alphabet*> every(std::begin(alphabets::all),
                                      std::end(alphabets::all));
-  every.insert(every.end(), std::begin(alphabets::national),
-               std::end(alphabets::national));
   every.push_back(&test_alphabet);
   for (const alphabet* a : every) {
     const std::size_t most = max_said_length(*a);

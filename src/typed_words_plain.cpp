@@ -100,7 +100,9 @@ std::vector<typed_phrase> with_bare_spellings(
   return phrases;
 }
 
-void finish(reference_alphabet& a) {
+// Indexes the phrases: where each list of words first stands, the first
+// words, the longest word and the letters the words hold.
+void index_phrases(reference_alphabet& a) {
   for (std::size_t i = 0; i < a.phrases.size(); ++i) {
     a.first_of.emplace(a.phrases[i].words, i);
     a.first_words.insert(a.phrases[i].words.front());
@@ -157,7 +159,7 @@ std::vector<typed_phrase> icao_phrases() {
 reference_alphabet make_icao() {
   reference_alphabet a{"icao", icao_phrases(), {}, {},
                        {},     false,          0,  plain_icao()};
-  finish(a);
+  index_phrases(a);
   return a;
 }
 
@@ -195,11 +197,11 @@ plain_alphabet spoken_of(const written_alphabet& w) {
   return s;
 }
 
-}  // namespace
-
-reference_alphabet reference_of(const written_alphabet& w) {
-  // In the order of ICAO's: the letters' said words, their other words,
-  // the digits' other words before their said ones (Nine, not Niner).
+// The alphabet's own phrases, in the order of ICAO's: the letters' said
+// words, their other words, the digits' other words before their said
+// ones (Nine, not Niner), the case words, unicode and byte, the said
+// digits and the names.
+std::vector<typed_phrase> own_phrases(const written_alphabet& w) {
   std::vector<typed_phrase> own;
   for (const bool said : {true, false}) {
     for (const phrase_for& l : w.letters) {
@@ -229,9 +231,11 @@ reference_alphabet reference_of(const written_alphabet& w) {
   for (const phrase_for& n : w.names) {
     add(own, n.phrase, word_kind::character, n.stands_for);
   }
-  reference_alphabet a{
-      std::string(w.id), with_bare_spellings(own), {}, {}, {}, true, 0,
-      spoken_of(w)};
+  return own;
+}
+
+// ICAO's phrases after the alphabet's own, but for those it spells alike.
+void add_icao_phrases(reference_alphabet& a) {
   const std::size_t own_count = a.phrases.size();
   for (typed_phrase p : icao_phrases()) {
     const auto begin = a.phrases.begin();
@@ -243,7 +247,21 @@ reference_alphabet reference_of(const written_alphabet& w) {
       a.phrases.push_back(p);
     }
   }
-  finish(a);
+}
+
+}  // namespace
+
+reference_alphabet reference_of(const written_alphabet& w) {
+  reference_alphabet a{std::string(w.id),
+                       with_bare_spellings(own_phrases(w)),
+                       {},
+                       {},
+                       {},
+                       true,
+                       0,
+                       spoken_of(w)};
+  add_icao_phrases(a);
+  index_phrases(a);
   return a;
 }
 
@@ -275,68 +293,6 @@ const reference_alphabet* reference_alphabet_of(std::string_view id) {
     }
   }
   return nullptr;
-}
-
-std::size_t code_point_at(std::string_view text, char32_t& code_point) {
-  if (text.empty()) {
-    return 0;
-  }
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) {
-    code_point = lead;
-    return 1;
-  }
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4 || text.size() < length) {
-    return 0;
-  }
-  char32_t c = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      return 0;
-    }
-    c = c * 64 + (next & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-    return 0;
-  }
-  code_point = c;
-  return length;
-}
-
-void append_utf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-std::string folded(std::string_view word) {
-  std::string low;
-  for (std::size_t i = 0; i < word.size();) {
-    char32_t c = 0;
-    const std::size_t length = code_point_at(word.substr(i), c);
-    if (length == 0) {
-      low += word[i++];
-      continue;
-    }
-    append_utf8(low, simple_lowercase(c));
-    i += length;
-  }
-  return low;
 }
 
 bool same_word(std::string_view a, std::string_view b) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plain_utf8.hpp"
 #include "reference_alphabets.hpp"
 #include "spoken_plain.hpp"
 
@@ -88,15 +89,6 @@ std::span<const reference_alphabet> reference_alphabets();
 const reference_alphabet& icao_reference();
 // The one of that id, or nullptr.
 const reference_alphabet* reference_alphabet_of(std::string_view id);
-
-// The length of the UTF-8 sequence at the start of `text` and its code
-// point, or 0 where there is none.
-std::size_t code_point_at(std::string_view text, char32_t& code_point);
-
-void append_utf8(std::string& text, char32_t code_point);
-
-// A word with each code point in simple lower case.
-std::string folded(std::string_view word);
 
 // Whether a and b are the same word, the case of their letters aside.
 bool same_word(std::string_view a, std::string_view b);

@@ -70,20 +70,6 @@ int reject(const radiospell::unspell_fault& fault,
   return 1;
 }
 
-int show(std::string_view text) {
-  return radiospell::platform::write_output(text) ? 0 : fail("write");
-}
-
-int show_usage() {
-  for (const std::string_view part :
-       {usage, radiospell::alphabet_ids(), usage_end}) {
-    if (!radiospell::platform::write_output(part)) {
-      return fail("write");
-    }
-  }
-  return 0;
-}
-
 int decode_exact() {
   namespace platform = radiospell::platform;
   radiospell::unspell_state state;
@@ -147,20 +133,14 @@ int main(int argc, char** argv) {
   using radiospell::request;
   const radiospell::command line =
       radiospell::read_command_line(argc, argv, program, "--lenient");
-  switch (line.asked) {
-    case request::help:
-      return show_usage();
-    case request::version:
-      return show(version);
-    case request::list:
-      return show(radiospell::alphabet_list());
-    case request::refused:
-      return 2;  // the status report_usage gives, as it has said why
-    case request::with_l:
-      radiospell::platform::prepare_output();
-      return decode_lenient(*line.words);
-    case request::plain:
-      break;
+  if (const int status = radiospell::answer_without_input(
+          line.asked, program, usage, usage_end, version);
+      status != radiospell::not_answered) {
+    return status;
+  }
+  if (line.asked == request::with_l) {
+    radiospell::platform::prepare_output();
+    return decode_lenient(*line.words);
   }
   if (line.words != &radiospell::alphabets::icao) {
     return refuse_exact(*line.words);

@@ -225,31 +225,43 @@ std::string_view phrase_begun(std::string_view found, const word_list& words) {
   return found;
 }
 
-}  // namespace
-
-fault_description describe(const unspell_fault& fault,
-                           const alphabet& alphabet) {
-  const word_list& words = word_tables_of(alphabet);
-  const std::size_t length = std::min(fault.found_length, max_found);
+// The message for a fault of the exact decoder, after where it is: what
+// radiospell would have written there.
+void tell_spelled_fault(const unspell_fault& fault, std::size_t length,
+                        char* text, std::size_t room) {
   const char letter = fault.found[0];
   const char* const tail = code_word_tail(letter);
   char found[max_quoted];
-  fault_description d{};
-  const int start = where(fault, d.text, sizeof d.text);
-  char* const text = d.text + start;
-  const std::size_t room = sizeof d.text - static_cast<std::size_t>(start);
+  if (fault.kind == fault_kind::no_space) {
+    // The word alone, without what stood where its space belongs. (strlen,
+    // as string_view's constructor from a C string would bring in the
+    // C++ runtime unoptimized, too.)
+    quote(fault.found, std::min(length, std::strlen(tail) + 1), found);
+    static_cast<void>(std::snprintf(text, room,
+                                    "%s is not followed by its space; "
+                                    "text typed by hand decodes with --lenient",
+                                    found));
+    return;
+  }
+  quote(fault.found, length, found);
+  static_cast<void>(
+      std::snprintf(text, room,
+                    fault.kind == fault_kind::ends_inside_word
+                        ? "the input ends inside %s; expected \"%c%s \"%s"
+                        : "%s is not a code word; expected \"%c%s \"%s",
+                    found, letter, tail,
+                    fault.kind == fault_kind::ends_inside_word
+                        ? ""
+                        : lenient_pointer(fault, length)));
+}
+
+// The message for a fault of typed text, after where it is, with the
+// hint and the letters it quotes in the words of the alphabet.
+void tell_typed_fault(const unspell_fault& fault, std::size_t length,
+                      const alphabet& alphabet, char* text, std::size_t room) {
+  const word_list& words = word_tables_of(alphabet);
+  char found[max_quoted];
   switch (fault.kind) {
-    case fault_kind::no_space:
-      // The word alone, without what stood where its space belongs. (strlen,
-      // as string_view's constructor from a C string would bring in the
-      // C++ runtime unoptimized, too.)
-      quote(fault.found, std::min(length, std::strlen(tail) + 1), found);
-      static_cast<void>(
-          std::snprintf(text, room,
-                        "%s is not followed by its space; "
-                        "text typed by hand decodes with --lenient",
-                        found));
-      break;
     case fault_kind::unknown_word: {
       quote(fault.found, length, found, words);
       const typed_word* near = near_word({fault.found, length}, words);
@@ -305,18 +317,27 @@ fault_description describe(const unspell_fault& fault,
           text, room, "%s is not a byte in hex: 1 or 2 digits", found));
       break;
     case fault_kind::not_a_code_word:
+    case fault_kind::no_space:
     case fault_kind::ends_inside_word:
-      quote(fault.found, length, found);
-      static_cast<void>(
-          std::snprintf(text, room,
-                        fault.kind == fault_kind::ends_inside_word
-                            ? "the input ends inside %s; expected \"%c%s \"%s"
-                            : "%s is not a code word; expected \"%c%s \"%s",
-                        found, letter, tail,
-                        fault.kind == fault_kind::ends_inside_word
-                            ? ""
-                            : lenient_pointer(fault, length)));
-      break;
+      break;  // the exact decoder's, told by tell_spelled_fault
+  }
+}
+
+}  // namespace
+
+fault_description describe(const unspell_fault& fault,
+                           const alphabet& alphabet) {
+  const std::size_t length = std::min(fault.found_length, max_found);
+  fault_description d{};
+  const int start = where(fault, d.text, sizeof d.text);
+  char* const text = d.text + start;
+  const std::size_t room = sizeof d.text - static_cast<std::size_t>(start);
+  if (fault.kind == fault_kind::not_a_code_word ||
+      fault.kind == fault_kind::no_space ||
+      fault.kind == fault_kind::ends_inside_word) {
+    tell_spelled_fault(fault, length, text, room);
+  } else {
+    tell_typed_fault(fault, length, alphabet, text, room);
   }
   return d;
 }

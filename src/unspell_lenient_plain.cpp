@@ -121,25 +121,6 @@ std::optional<unsigned long> hex_value(std::string_view hex) {
   return value;
 }
 
-// The UTF-8 of a code point: its bits after a lead byte of its length's
-// pattern and continuation bytes of six bits each.
-std::string utf8_of(unsigned long code_point) {
-  if (code_point < 0x80) {
-    return {static_cast<char>(code_point)};
-  }
-  const std::size_t length = code_point < 0x800     ? 2
-                             : code_point < 0x10000 ? 3
-                                                    : 4;
-  std::string bytes(length, '\0');
-  for (std::size_t i = length - 1; i > 0; --i) {
-    bytes[i] = static_cast<char>(0x80 | (code_point & 0x3F));
-    code_point >>= 6;
-  }
-  const unsigned lead_pattern[] = {0, 0, 0xC0, 0xE0, 0xF0};
-  bytes[0] = static_cast<char>(lead_pattern[length] | code_point);
-  return bytes;
-}
-
 // The decoding of a whole text, piece by piece, each decided by looking
 // ahead at what follows it.
 class plain_decoder {
@@ -371,8 +352,11 @@ class plain_decoder {
       fault(start, hex.substr(0, most + 1), wrong);
       return k;
     }
-    result_.text +=
-        unicode ? utf8_of(*value) : std::string(1, static_cast<char>(*value));
+    if (unicode) {
+      reference::append_utf8(result_.text, static_cast<char32_t>(*value));
+    } else {
+      result_.text += static_cast<char>(*value);
+    }
     std::size_t after = next;
     while (after < pieces_.size() && pieces_[after].offset < end) {
       ++after;

@@ -11,6 +11,7 @@
 #include "radiospell/spell.hpp"
 #include "radiospell/spoken.hpp"
 #include "radiospell/unspell.hpp"
+#include "random_texts.hpp"
 #include "reference_words.hpp"
 #include "spell_plain.hpp"
 #include "spoken_plain.hpp"
@@ -393,13 +394,9 @@ TEST(unspell_lenient, accepts_spelled_text_without_blanks) {
   const std::string alphabets[] = {alphabet, "aBxX\n\r0"};
   std::mt19937 random(16);
   for (const std::string& letters : alphabets) {
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
     for (int round = 0; round < 200; ++round) {
-      std::string text(std::uniform_int_distribution<int>(0, 400)(random),
-                       '\0');
-      for (char& byte : text) {
-        byte = letters[pick(random)];
-      }
+      const std::string text = harness::random_bytes(
+          letters, std::uniform_int_distribution<int>(0, 400)(random), random);
       const std::string spelled = spell_plain(text);
       ASSERT_EQ(result_of(unspell(spelled)), text);
       ASSERT_EQ(result_of(unspell_lenient(spelled)), text);
@@ -460,13 +457,9 @@ std::vector<std::string> typed_pieces() {
 TEST(unspell_lenient_block, matches_the_plain_loop_on_typed_text) {
   const std::vector<std::string> pieces = typed_pieces();
   std::mt19937 random(17);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   for (int round = 0; round < 4000; ++round) {
-    std::string typed;
-    const int count = std::uniform_int_distribution<int>(0, 30)(random);
-    for (int i = 0; i < count; ++i) {
-      typed += pieces[pick(random)];
-    }
+    std::string typed = harness::random_pieces(
+        pieces, std::uniform_int_distribution<int>(0, 30)(random), random);
     if (!typed.empty() && random() % 2 == 0) {
       typed[random() % typed.size()] = "qZ -"[random() % 4];
     }

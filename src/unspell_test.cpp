@@ -13,6 +13,7 @@
 #include "block_harness.hpp"
 #include "describe_plain.hpp"
 #include "radiospell/spell.hpp"
+#include "random_texts.hpp"
 #include "spell_plain.hpp"
 #include "unspell_lenient_plain.hpp"
 #include "unspell_plain.hpp"
@@ -84,13 +85,10 @@ TEST(unspell, undoes_spell_however_the_input_is_cut) {
   std::mt19937 random(20261222);
   EXPECT_EQ(unspell(spell(all_bytes())).text, all_bytes());
   for (const std::string& alphabet : alphabets) {
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     for (int round = 0; round < 100; ++round) {
-      std::string text(std::uniform_int_distribution<int>(0, 3000)(random),
-                       '\0');
-      for (char& byte : text) {
-        byte = alphabet[pick(random)];
-      }
+      const std::string text = harness::random_bytes(
+          alphabet, std::uniform_int_distribution<int>(0, 3000)(random),
+          random);
       const unspelled u = unspell_in_blocks(spell_plain(text), random);
       ASSERT_FALSE(u.fault) << describe_result(u);
       ASSERT_EQ(u.text, text) << "round " << round;

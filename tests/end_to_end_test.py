@@ -14,16 +14,12 @@ is built for another Linux machine and runs under COMMAND, such as
 library to preload for the tests of failing calls.
 """
 
-import argparse
-import contextlib
 import fcntl
 import os
 import pty
 import random
 import re
 import select
-import shlex
-import signal
 import subprocess
 import sys
 import tempfile
@@ -33,25 +29,14 @@ import time
 import tty
 import unittest
 
-_parser = argparse.ArgumentParser(usage=__doc__)
-_parser.add_argument("--wine", action="store_true")
-_parser.add_argument("--emulator", type=shlex.split, default=[])
-_parser.add_argument("--faults")
-_parser.add_argument("program")
-_parser.add_argument("decoder")
-_options = _parser.parse_args()
-WINE = _options.wine
-EMULATOR = ["wine"] if WINE else _options.emulator
-FAULTS = _options.faults and os.path.abspath(_options.faults)
-PROGRAM = os.path.abspath(_options.program)
-DECODER = os.path.abspath(_options.decoder)
-
-# The version is set once, in the project's CMakeLists.txt beside this
-# folder.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                       "CMakeLists.txt"), encoding="utf-8") as _file:
-    VERSION = re.search(r"^set\(RADIOSPELL_VERSION (\S+)\)$", _file.read(),
-                        re.M)[1].encode()
+from program_runs import (DECODER, FAULTS, SOURCES, VERSION, WINE,
+                          check_comes_back, check_failing_streams,
+                          check_faults, check_file_round_trip,
+                          check_from_a_pipe_and_a_file,
+                          check_read_error_after, check_reader_gone,
+                          check_terminal_line, command, failed_call_cases,
+                          on_the_way_out, random_text, read_until, run,
+                          run_from_file, run_leaving_input, started)
 
 WORDS = (
     "Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet Kilo Lima "
@@ -100,91 +85,6 @@ CASES = [
     ("a block of N", b"N" * 65536, b"November " * 65536),
     ("letters over three blocks", LETTERS, reference(LETTERS)),
 ]
-
-
-def command(*args, program=None, preload=None):
-    program = program or PROGRAM
-    if preload is None:
-        return EMULATOR + [program] + list(args)
-    if EMULATOR:
-        # For the emulated program only: the emulator itself is a program
-        # of this machine.
-        return EMULATOR + ["-E", "LD_PRELOAD=" + preload, program] + list(args)
-    return ["env", "LD_PRELOAD=" + preload, program] + list(args)
-
-
-def run(data=b"", args=(), program=None, preload=None, **kwargs):
-    if "stdin" not in kwargs:
-        kwargs.setdefault("input", data)
-    kwargs.setdefault("stdout", subprocess.PIPE)
-    return subprocess.run(
-        command(*args, program=program, preload=preload),
-        stderr=subprocess.PIPE, timeout=120, **kwargs
-    )
-
-
-@contextlib.contextmanager
-def started(*args, program=None, **kwargs):
-    """Popen that ends the program if the test fails before it has ended,
-    so that a failing check cannot leave the test waiting on it."""
-    with subprocess.Popen(command(*args, program=program), **kwargs) as proc:
-        try:
-            yield proc
-        except BaseException:
-            proc.kill()
-            raise
-
-
-def run_from_file(data, **kwargs):
-    """Runs the program with data in a regular file as its standard input."""
-    with tempfile.TemporaryFile() as file:
-        file.write(data)
-        file.seek(0)
-        return run(stdin=file, **kwargs)
-
-
-# The two kinds of standard input that a table of cases runs from.
-SOURCES = (("pipe", run), ("file", run_from_file))
-
-
-def check_comes_back(test, program, steps, args=()):
-    """Writes each step's input into a pipe, and checks that its output
-    comes back before anything more is written."""
-    with started(*args, program=program, stdin=subprocess.PIPE,
-                 stdout=subprocess.PIPE) as proc:
-        for data, expected in steps:
-            proc.stdin.write(data)
-            proc.stdin.flush()
-            expected = on_the_way_out(expected)
-            test.assertEqual(read_until(proc.stdout.fileno(), expected), expected)
-        proc.stdin.close()
-        test.assertEqual(proc.wait(timeout=20), 0)
-
-
-def on_the_way_out(data):
-    """What the program's output stream makes of what the program writes."""
-    return data.replace(b"\n", b"\r\n") if WINE else data
-
-
-def read_until(fd, expected, timeout=20):
-    """Reads from fd until expected has arrived whole, or times out."""
-    got = b""
-    deadline = time.monotonic() + timeout
-    while expected not in got:
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            break
-        chunk = os.read(fd, 65536)
-        if not chunk:
-            break
-        got += chunk
-    return got
-
-
-def random_text(size, seed, exclude=b"", alphabet=bytes(range(256))):
-    rng = random.Random(seed)
-    allowed = [b for b in alphabet if b not in exclude]
-    return bytes(rng.choice(allowed) for _ in range(size))
 
 
 def trickle(fd, data, seed, largest, pause):
@@ -262,8 +162,7 @@ class Spelling(unittest.TestCase):
                 self.assertEqual(result.stdout, on_the_way_out(reference(data)))
 
     def test_a_line_comes_back_before_the_input_ends(self):
-        check_comes_back(self, PROGRAM, [(b"Hi\n", b"Hotel india \n"),
-                                         (b"x", b"x-ray ")])
+        check_comes_back(self, [(b"Hi\n", b"Hotel india \n"), (b"x", b"x-ray ")])
 
     def test_full_output_is_a_write_error(self):
         with open("/dev/full", "wb") as full:
@@ -282,89 +181,17 @@ class PosixStreams(unittest.TestCase):
         self.assertEqual(result.stdout, b"alpha \r\n\r\x1abravo ")
 
     def test_terminal_line_is_spelled_at_once_and_ctrl_d_ends(self):
-        master, slave = pty.openpty()
-        attributes = termios.tcgetattr(slave)
-        attributes[3] &= ~termios.ECHO
-        termios.tcsetattr(slave, termios.TCSANOW, attributes)
-        try:
-            with started(
-                stdin=slave, stdout=slave, stderr=subprocess.PIPE
-            ) as proc:
-                os.write(master, b"Hi 2\n")
-                expected = b"Hotel india  2\r\n"
-                self.assertEqual(read_until(master, expected), expected)
-                os.write(master, b"\x04")
-                self.assertEqual(proc.wait(timeout=20), 0)
-                self.assertEqual(proc.stderr.read(), b"")
-        finally:
-            os.close(master)
-            os.close(slave)
+        check_terminal_line(self, b"Hi 2\n", b"Hotel india  2\r\n")
 
     def test_failures(self):
-        def closing(fd):
-            return lambda: os.close(fd)
-
-        def ignoring_sigpipe():
-            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
-
-        # A library preloaded into every program (faketime's) may open a
-        # file as it loads, which takes the lowest free descriptor: the
-        # one closed here.
-        unpreloaded = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
-        reader, writer = os.pipe()
-        os.close(reader)
-        cases = [
-            ("directory as input", {"stdin": os.open("/", os.O_RDONLY)},
-             b"radiospell: read error: Is a directory\n"),
-            ("no standard input",
-             {"input": None, "preexec_fn": closing(0), "env": unpreloaded},
-             b"radiospell: read error: Bad file descriptor\n"),
-            ("no standard output",
-             {"input": b"a", "preexec_fn": closing(1), "env": unpreloaded},
-             b"radiospell: write error: Bad file descriptor\n"),
-            ("reader gone, SIGPIPE ignored",
-             {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
-             b"radiospell: write error: Broken pipe\n"),
-        ]
-        try:
-            for name, kwargs, message in cases:
-                with self.subTest(name):
-                    result = run(**kwargs)
-                    self.assertEqual(result.stderr, message)
-                    self.assertEqual(result.returncode, 1)
-        finally:
-            os.close(cases[0][1]["stdin"])
-            os.close(writer)
+        check_failing_streams(self, b"radiospell")
 
     def test_read_error_comes_after_what_was_read(self):
-        # A terminal's master side fails with EIO once the other side closes.
-        master, slave = pty.openpty()
-        tty.setraw(slave)
-        with started(
-            stdin=master, stdout=subprocess.PIPE, stderr=subprocess.PIPE
-        ) as proc:
-            os.close(master)
-            os.write(slave, b"ab")
-            self.assertEqual(read_until(proc.stdout.fileno(), b"alpha bravo "),
-                             b"alpha bravo ")
-            os.close(slave)
-            self.assertEqual(proc.wait(timeout=20), 1)
-            self.assertEqual(proc.stdout.read(), b"")
-            self.assertEqual(
-                proc.stderr.read(), b"radiospell: read error: Input/output error\n"
-            )
+        check_read_error_after(self, b"ab", b"alpha bravo ",
+                               b"radiospell: read error: Input/output error\n")
 
     def test_reader_gone_ends_quietly(self):
-        with tempfile.TemporaryFile() as file:
-            file.write(b"abc\n" * 500000)
-            file.seek(0)
-            with started(
-                stdin=file, stdout=subprocess.PIPE, stderr=subprocess.PIPE
-            ) as proc:
-                self.assertEqual(proc.stdout.read(6), b"alpha ")
-                proc.stdout.close()
-                self.assertEqual(proc.wait(timeout=20), -signal.SIGPIPE)
-                self.assertEqual(proc.stderr.read(), b"")
+        check_reader_gone(self, b"alpha ")
 
     def test_non_blocking_streams_with_slow_peers_lose_nothing(self):
         # Far more output than a pipe (enlarged to 1 MiB) or a terminal
@@ -446,29 +273,10 @@ class InjectedFaults(unittest.TestCase):
          "poll=eintr", reference(DATA), b"", 0),
         ("poll interrupted while waiting to read",
          "read=eagain eagain;poll=eintr eintr eintr", reference(DATA), b"", 0),
-        ("read fails after a block", "read=pass eio", FIRST,
-         b"radiospell: read error: Input/output error\n", 1),
-        ("write fails after a short write", "write=short enospc",
-         FIRST[:(len(FIRST) + 1) // 2],
-         b"radiospell: write error: No space left on device\n", 1),
-        ("reader gone", "write=epipe", b"",
-         b"radiospell: write error: Broken pipe\n", 1),
-        ("poll fails while waiting to write", "write=eagain;poll=enomem", b"",
-         b"radiospell: write error: Cannot allocate memory\n", 1),
-        ("poll fails while waiting to read", "read=eagain;poll=enomem", b"",
-         b"radiospell: read error: Cannot allocate memory\n", 1),
-    ]
+    ] + failed_call_cases(b"radiospell", FIRST)
 
     def test_faults(self):
-        for name, faults, stdout, stderr, status in self.CASES:
-            with self.subTest(name):
-                result = run_from_file(
-                    self.DATA, preload=FAULTS,
-                    env=dict(os.environ, RADIOSPELL_FAULTS=faults),
-                )
-                self.assertEqual(result.stderr, stderr)
-                self.assertEqual(result.returncode, status)
-                self.assertTrue(result.stdout == stdout, "output differs")
+        check_faults(self, self.DATA, self.CASES)
 
 
 class Decoding(unittest.TestCase):
@@ -571,14 +379,8 @@ class Decoding(unittest.TestCase):
         ]
         for args, stdout, stderr, status in cases:
             with self.subTest(args=args):
-                reader, writer = os.pipe()
-                os.write(writer, b"Alpha ")
-                os.close(writer)
-                try:
-                    result = self.decode(stdin=reader, args=args)
-                    self.assertEqual(os.read(reader, 100), b"Alpha ")
-                finally:
-                    os.close(reader)
+                result = run_leaving_input(self, b"Alpha ", program=DECODER,
+                                           args=args)
                 self.assertTrue(result.stdout.startswith(on_the_way_out(stdout)),
                                 result.stdout)
                 self.assertEqual(result.stderr, on_the_way_out(stderr))
@@ -659,14 +461,14 @@ class Decoding(unittest.TestCase):
 
     def test_a_word_comes_back_before_the_input_ends(self):
         # Only the unfinished word waits for more input.
-        check_comes_back(self, DECODER, [(b"Hotel india  2\nNov", b"Hi 2\n"),
-                                         (b"ember ", b"N")])
+        check_comes_back(self, [(b"Hotel india  2\nNov", b"Hi 2\n"),
+                                (b"ember ", b"N")], program=DECODER)
 
     def test_a_typed_word_comes_back_before_the_input_ends(self):
         # Blanks after a word need not wait; a word cut by a write does.
-        check_comes_back(self, DECODER,
-                         [(b"Hotel india\nOne  Nov", b"Hi\n1"),
-                          (b"ember \n", b"N\n")], args=["-l"])
+        check_comes_back(self, [(b"Hotel india\nOne  Nov", b"Hi\n1"),
+                                (b"ember \n", b"N\n")], args=["-l"],
+                         program=DECODER)
 
     def test_a_fault_ends_it_without_waiting_for_more_input(self):
         # The input stays open: the message must come from what was written.
@@ -804,14 +606,8 @@ class DecodingInAlphabets(unittest.TestCase):
         ]
         for args, message in cases:
             with self.subTest(args=args):
-                reader, writer = os.pipe()
-                os.write(writer, b"Alpha ")
-                os.close(writer)
-                try:
-                    result = run(stdin=reader, program=DECODER, args=args)
-                    self.assertEqual(os.read(reader, 100), b"Alpha ")
-                finally:
-                    os.close(reader)
+                result = run_leaving_input(self, b"Alpha ", program=DECODER,
+                                           args=args)
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(result.stderr, on_the_way_out(
                     message.encode() + b"Try 'unradiospell --help'.\n"))
@@ -835,25 +631,11 @@ class WindowsTextMode(unittest.TestCase):
     ]
 
     def test_from_a_pipe_and_from_a_file(self):
-        for source, runner in SOURCES:
-            for name, data, expected in self.CASES:
-                with self.subTest(name, source=source):
-                    result = runner(data)
-                    self.assertEqual(result.stdout, expected)
-                    self.assertEqual(result.returncode, 0)
+        check_from_a_pipe_and_a_file(self, self.CASES)
 
     def test_round_trip_of_a_text_file_with_cr_lf_line_ends(self):
-        text = b"Hello, World!\r\nSN 4711-Kx\r\n\r\nlast line\r\n"
-        with tempfile.TemporaryFile() as original, \
-                tempfile.TemporaryFile() as spelled:
-            original.write(text)
-            original.seek(0)
-            self.assertEqual(run(stdin=original, stdout=spelled).returncode, 0)
-            spelled.seek(0)
-            result = run(stdin=spelled, program=DECODER)
-        self.assertEqual(result.stderr, b"")
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, text)
+        check_file_round_trip(
+            self, b"Hello, World!\r\nSN 4711-Kx\r\n\r\nlast line\r\n")
 
     def test_cr_lf_split_across_two_writes(self):
         with started(

@@ -7,45 +7,29 @@ unradiospell -l takes its line back.
 Usage: radiosay_test.py [--wine | --emulator COMMAND] [--faults LIBRARY]
                         RADIOSAY UNRADIOSPELL
 
-The options are those of end_to_end_test.py: with --wine the programs are
-the Windows build, whose streams are in text mode; --emulator runs a build
-for another Linux machine; --faults names the fault-injection library.
+The options are those of every end-to-end test (program_runs.py): with
+--wine the programs are the Windows build, whose streams are in text mode;
+--emulator runs a build for another Linux machine; --faults names the
+fault-injection library.
 """
 
-import argparse
-import contextlib
 import os
-import pty
 import random
 import re
-import select
-import shlex
-import signal
 import subprocess
 import sys
 import tempfile
-import termios
-import time
-import tty
 import unittest
 
-_parser = argparse.ArgumentParser(usage=__doc__)
-_parser.add_argument("--wine", action="store_true")
-_parser.add_argument("--emulator", type=shlex.split, default=[])
-_parser.add_argument("--faults")
-_parser.add_argument("program")
-_parser.add_argument("decoder")
-_options = _parser.parse_args()
-WINE = _options.wine
-EMULATOR = ["wine"] if WINE else _options.emulator
-FAULTS = _options.faults and os.path.abspath(_options.faults)
-PROGRAM = os.path.abspath(_options.program)
-DECODER = os.path.abspath(_options.decoder)
-
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                       "CMakeLists.txt"), encoding="utf-8") as _file:
-    VERSION = re.search(r"^set\(RADIOSPELL_VERSION (\S+)\)$", _file.read(),
-                        re.M)[1].encode()
+from program_runs import (DECODER, EMULATOR, FAULTS, PROGRAM, SOURCES,
+                          VERSION, WINE, check_comes_back,
+                          check_failing_streams, check_faults,
+                          check_file_round_trip,
+                          check_from_a_pipe_and_a_file,
+                          check_read_error_after, check_reader_gone,
+                          check_terminal_line, failed_call_cases,
+                          on_the_way_out, random_text, run, run_from_file,
+                          run_leaving_input, started)
 
 # The spoken form, written out here rather than taken from the library, so
 # that a fault in the library's tables shows.
@@ -127,70 +111,6 @@ def rows(data):
 
 def line(data):
     return ", ".join(words_of(c) for c in characters(data)).encode()
-
-
-def command(*args, program=None, preload=None):
-    program = program or PROGRAM
-    if preload is None:
-        return EMULATOR + [program] + list(args)
-    if EMULATOR:
-        return EMULATOR + ["-E", "LD_PRELOAD=" + preload, program] + list(args)
-    return ["env", "LD_PRELOAD=" + preload, program] + list(args)
-
-
-def run(data=b"", args=(), program=None, preload=None, **kwargs):
-    if "stdin" not in kwargs:
-        kwargs.setdefault("input", data)
-    kwargs.setdefault("stdout", subprocess.PIPE)
-    return subprocess.run(
-        command(*args, program=program, preload=preload),
-        stderr=subprocess.PIPE, timeout=120, **kwargs
-    )
-
-
-def run_from_file(data, **kwargs):
-    with tempfile.TemporaryFile() as file:
-        file.write(data)
-        file.seek(0)
-        return run(stdin=file, **kwargs)
-
-
-SOURCES = (("pipe", run), ("file", run_from_file))
-
-
-@contextlib.contextmanager
-def started(*args, program=None, **kwargs):
-    """Popen that ends the program if the test fails before it has ended."""
-    with subprocess.Popen(command(*args, program=program), **kwargs) as proc:
-        try:
-            yield proc
-        except BaseException:
-            proc.kill()
-            raise
-
-
-def on_the_way_out(data):
-    """What the program's output stream makes of what the program writes."""
-    return data.replace(b"\n", b"\r\n") if WINE else data
-
-
-def read_until(fd, expected, timeout=20):
-    got = b""
-    deadline = time.monotonic() + timeout
-    while expected not in got:
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            break
-        chunk = os.read(fd, 65536)
-        if not chunk:
-            break
-        got += chunk
-    return got
-
-
-def random_text(size, seed, alphabet):
-    rng = random.Random(seed)
-    return bytes(rng.choice(alphabet) for _ in range(size))
 
 
 # What the Windows build's text mode changes on the way in.
@@ -278,10 +198,10 @@ class Rows(unittest.TestCase):
 
     def test_rows_come_back_before_the_input_ends(self):
         # Only a character cut by a write waits for the rest of it.
-        check_comes_back(self, [], [(b"Hi\n", b"1  H  capital Hotel\n"
-                                     b"2  i  small india\n3  LF  new line\n"),
-                                    (b"0\xe2\x82", b"4  0  Zero\n"),
-                                    (b"\xac", b"5  U+20AC  unicode 20AC\n")])
+        check_comes_back(self, [(b"Hi\n", b"1  H  capital Hotel\n"
+                                 b"2  i  small india\n3  LF  new line\n"),
+                                (b"0\xe2\x82", b"4  0  Zero\n"),
+                                (b"\xac", b"5  U+20AC  unicode 20AC\n")])
 
 
 class Line(unittest.TestCase):
@@ -306,8 +226,8 @@ class Line(unittest.TestCase):
                         self.assertEqual(result.returncode, 0)
 
     def test_words_come_back_before_the_input_ends(self):
-        check_comes_back(self, ["-l"], [(b"Hi\n", b"capital Hotel, small india, new line"),
-                                        (b"0", b", Zero")])
+        check_comes_back(self, [(b"Hi\n", b"capital Hotel, small india, new line"),
+                                (b"0", b", Zero")], args=["-l"])
 
     def test_the_line_decodes_back_to_the_text(self):
         # Texts of any bytes and of typed characters, of every size around
@@ -315,7 +235,7 @@ class Line(unittest.TestCase):
         rng = random.Random(2026)
         sizes = [1, 2, 3, 17, 200, BLOCK - 1, BLOCK, BLOCK + 1, 3 * BLOCK + 5]
         texts = [(size, random_bytes(size, rng.random())) for size in sizes]
-        texts += [(size, random_text(size, rng.random(), TYPED))
+        texts += [(size, random_text(size, rng.random(), alphabet=TYPED))
                   for size in (rng.randint(1, 4 * BLOCK) for _ in range(4))]
         texts += [(size, random_bytes(size, rng.random()))
                   for size in (rng.randint(1, 4 * BLOCK) for _ in range(4))]
@@ -338,21 +258,6 @@ def say_and_decode(data, options=()):
         raise AssertionError("radiosay failed: %r" % said.stderr)
     return said.stdout, run(said.stdout, program=DECODER,
                             args=["-l", *options])
-
-
-def check_comes_back(test, args, steps):
-    """Writes each step's input into a pipe, and checks that its output
-    comes back before anything more is written, and that nothing more comes
-    at the end of the input."""
-    with started(*args, stdin=subprocess.PIPE, stdout=subprocess.PIPE) as proc:
-        for data, expected in steps:
-            proc.stdin.write(data)
-            proc.stdin.flush()
-            expected = on_the_way_out(expected)
-            test.assertEqual(read_until(proc.stdout.fileno(), expected), expected)
-        proc.stdin.close()
-        test.assertEqual(proc.stdout.read(), b"")
-        test.assertEqual(proc.wait(timeout=20), 0)
 
 
 class CommandLine(unittest.TestCase):
@@ -387,14 +292,7 @@ class CommandLine(unittest.TestCase):
         ]
         for args, stdout, stderr, status in cases:
             with self.subTest(args=args):
-                reader, writer = os.pipe()
-                os.write(writer, b"Hi")
-                os.close(writer)
-                try:
-                    result = run(stdin=reader, args=args)
-                    self.assertEqual(os.read(reader, 100), b"Hi")
-                finally:
-                    os.close(reader)
+                result = run_leaving_input(self, b"Hi", args=args)
                 self.assertTrue(result.stdout.startswith(on_the_way_out(stdout)),
                                 result.stdout)
                 self.assertEqual(result.stderr, on_the_way_out(stderr))
@@ -517,12 +415,13 @@ class Alphabets(unittest.TestCase):
                         "not decoded back")
 
     def test_only_the_start_of_a_longer_letter_waits(self):
-        check_comes_back(self, ["--alphabet", "de-classic"], [
+        check_comes_back(self, [
             (b"aSc", b"1  a  klein anton\n"),
-            (b"h\n", "2  Sch  gro\u00df Schule\n3  LF  neue Zeile\n".encode())])
-        check_comes_back(self, ["--alphabet", "de"], [
+            (b"h\n", "2  Sch  gro\u00df Schule\n3  LF  neue Zeile\n".encode())],
+            args=["--alphabet", "de-classic"])
+        check_comes_back(self, [
             (b"Hi\n", "1  H  gro\u00df Hamburg\n2  i  klein ingelheim\n"
-             "3  LF  neue Zeile\n".encode())])
+             "3  LF  neue Zeile\n".encode())], args=["--alphabet", "de"])
 
     def test_list_of_both_programs(self):
         for program, args in ((PROGRAM, ["--alphabet", "list"]),
@@ -562,14 +461,7 @@ class Alphabets(unittest.TestCase):
         ]
         for args, message in cases:
             with self.subTest(args=args):
-                reader, writer = os.pipe()
-                os.write(writer, b"Hi")
-                os.close(writer)
-                try:
-                    result = run(stdin=reader, args=args)
-                    self.assertEqual(os.read(reader, 100), b"Hi")
-                finally:
-                    os.close(reader)
+                result = run_leaving_input(self, b"Hi", args=args)
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(result.stderr, on_the_way_out(
                     message.encode() + b"Try 'radiosay --help'.\n"))
@@ -588,65 +480,16 @@ class Failures(unittest.TestCase):
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_failing_streams(self):
-        def closing(fd):
-            return lambda: os.close(fd)
-
-        def ignoring_sigpipe():
-            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
-
-        reader, writer = os.pipe()
-        os.close(reader)
-        directory = os.open("/", os.O_RDONLY)
-        cases = [
-            ("directory as input", {"stdin": directory},
-             b"radiosay: read error: Is a directory\n"),
-            ("no standard input", {"input": None, "preexec_fn": closing(0)},
-             b"radiosay: read error: Bad file descriptor\n"),
-            ("no standard output", {"input": b"a", "preexec_fn": closing(1)},
-             b"radiosay: write error: Bad file descriptor\n"),
-            ("reader gone, SIGPIPE ignored",
-             {"input": b"a", "stdout": writer, "preexec_fn": ignoring_sigpipe},
-             b"radiosay: write error: Broken pipe\n"),
-        ]
-        try:
-            for name, kwargs, message in cases:
-                for args in ([], ["-l"]):
-                    with self.subTest(name, args=args):
-                        result = run(args=args, **kwargs)
-                        self.assertEqual(result.stderr, message)
-                        self.assertEqual(result.returncode, 1)
-        finally:
-            os.close(directory)
-            os.close(writer)
+        check_failing_streams(self, b"radiosay", ([], ["-l"]))
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_read_error_comes_after_what_was_read(self):
-        # A terminal's master side fails with EIO once the other side closes.
-        master, slave = pty.openpty()
-        tty.setraw(slave)
-        with started(stdin=master, stdout=subprocess.PIPE,
-                     stderr=subprocess.PIPE) as proc:
-            os.close(master)
-            os.write(slave, b"ab")
-            expected = rows(b"ab")
-            self.assertEqual(read_until(proc.stdout.fileno(), expected), expected)
-            os.close(slave)
-            self.assertEqual(proc.wait(timeout=20), 1)
-            self.assertEqual(proc.stdout.read(), b"")
-            self.assertEqual(proc.stderr.read(),
-                             b"radiosay: read error: Input/output error\n")
+        check_read_error_after(self, b"ab", rows(b"ab"),
+                               b"radiosay: read error: Input/output error\n")
 
     @unittest.skipIf(WINE, "POSIX streams")
     def test_reader_gone_ends_quietly(self):
-        with tempfile.TemporaryFile() as file:
-            file.write(b"abc\n" * 500000)
-            file.seek(0)
-            with started(stdin=file, stdout=subprocess.PIPE,
-                         stderr=subprocess.PIPE) as proc:
-                self.assertEqual(proc.stdout.read(6), b"1  a  ")
-                proc.stdout.close()
-                self.assertEqual(proc.wait(timeout=20), -signal.SIGPIPE)
-                self.assertEqual(proc.stderr.read(), b"")
+        check_reader_gone(self, b"1  a  ")
 
 
 @unittest.skipIf(WINE, "POSIX streams")
@@ -663,24 +506,8 @@ class PosixStreams(unittest.TestCase):
                          b"small bravo")
 
     def test_terminal_line_is_said_at_once_and_ctrl_d_ends(self):
-        master, slave = pty.openpty()
-        attributes = termios.tcgetattr(slave)
-        attributes[3] &= ~termios.ECHO
-        termios.tcsetattr(slave, termios.TCSANOW, attributes)
-        try:
-            with started(stdin=slave, stdout=slave,
-                         stderr=subprocess.PIPE) as proc:
-                os.write(master, b"T0\n")
-                # The terminal writes each line end as CR LF.
-                expected = (b"1  T  capital Tango\r\n2  0  Zero\r\n"
-                            b"3  LF  new line\r\n")
-                self.assertEqual(read_until(master, expected), expected)
-                os.write(master, b"\x04")
-                self.assertEqual(proc.wait(timeout=20), 0)
-                self.assertEqual(proc.stderr.read(), b"")
-        finally:
-            os.close(master)
-            os.close(slave)
+        check_terminal_line(self, b"T0\n", b"1  T  capital Tango\r\n2  0  Zero\r\n"
+                                           b"3  LF  new line\r\n")
 
     @unittest.skipIf(EMULATOR, "the emulator's own memory")
     def test_memory_stays_the_same_whatever_the_length(self):
@@ -692,7 +519,7 @@ class PosixStreams(unittest.TestCase):
         # from reuse for a while unless told not to.
         asked = [os.environ.get("ASAN_OPTIONS", ""), "quarantine_size_mb=0"]
         env = dict(os.environ, ASAN_OPTIONS=":".join(filter(None, asked)))
-        block = random_text(BLOCK, 600, TYPED)
+        block = random_text(BLOCK, 600, alphabet=TYPED)
 
         def peak(blocks, args):
             with tempfile.TemporaryFile() as file:
@@ -729,28 +556,10 @@ class InjectedFaults(unittest.TestCase):
          "read=eintr short short*5 eagain eintr short*30;"
          "write=short eintr short*20 eagain;poll=eintr",
          ROWS, b"", 0),
-        ("read fails after a block", "read=pass eio", FIRST,
-         b"radiosay: read error: Input/output error\n", 1),
-        ("write fails after a short write", "write=short enospc",
-         FIRST[:(len(FIRST) + 1) // 2],
-         b"radiosay: write error: No space left on device\n", 1),
-        ("reader gone", "write=epipe", b"",
-         b"radiosay: write error: Broken pipe\n", 1),
-        ("poll fails while waiting to write", "write=eagain;poll=enomem", b"",
-         b"radiosay: write error: Cannot allocate memory\n", 1),
-        ("poll fails while waiting to read", "read=eagain;poll=enomem", b"",
-         b"radiosay: read error: Cannot allocate memory\n", 1),
-    ]
+    ] + failed_call_cases(b"radiosay", FIRST)
 
     def test_faults(self):
-        for name, faults, stdout, stderr, status in self.CASES:
-            with self.subTest(name):
-                result = run_from_file(
-                    self.DATA, preload=FAULTS,
-                    env=dict(os.environ, RADIOSPELL_FAULTS=faults))
-                self.assertEqual(result.stderr, stderr)
-                self.assertEqual(result.returncode, status)
-                self.assertTrue(result.stdout == stdout, "output differs")
+        check_faults(self, self.DATA, self.CASES)
 
     def test_short_reads_say_the_line_whole(self):
         result = run_from_file(
@@ -772,27 +581,12 @@ class WindowsTextMode(unittest.TestCase):
     ]
 
     def test_from_a_pipe_and_from_a_file(self):
-        for source, runner in SOURCES:
-            for name, data, expected in self.CASES:
-                with self.subTest(name, source=source):
-                    result = runner(data)
-                    self.assertEqual(result.stdout, expected)
-                    self.assertEqual(result.returncode, 0)
+        check_from_a_pipe_and_a_file(self, self.CASES)
 
     def test_a_text_file_comes_back_with_its_line_ends(self):
-        text = b"Tr0ub4dor&3\r\n\r\nlast line\r\n"
-        with tempfile.TemporaryFile() as original, \
-                tempfile.TemporaryFile() as said:
-            original.write(text)
-            original.seek(0)
-            self.assertEqual(run(stdin=original, stdout=said, args=["-l"]).returncode, 0)
-            said.seek(0)
-            self.assertTrue(said.read().endswith(b", new line"))
-            said.seek(0)
-            result = run(stdin=said, program=DECODER, args=["-l"])
-        self.assertEqual(result.stderr, b"")
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, text)
+        said = check_file_round_trip(
+            self, b"Tr0ub4dor&3\r\n\r\nlast line\r\n", ["-l"])
+        self.assertTrue(said.endswith(b", new line"))
 
 
 if __name__ == "__main__":
