@@ -445,6 +445,13 @@
     return tr;
   }
 
+  // Where a phone has no room for a long word, it is drawn smaller.
+  function sizeFor(cell, word) {
+    const longest = Math.max(...word.split(" ").map((part) => part.length));
+    cell.classList.toggle("long", word.length > 12 && longest <= 14);
+    cell.classList.toggle("longest", longest > 14);
+  }
+
   // Hidden, the case, the character and its word show as this, one width
   // whatever they are.
   const mask = "\u2022\u2022\u2022\u2022";
@@ -505,12 +512,9 @@
         const tr = row(hidden ? [String(number), mask, mask, mask]
           : [String(number), blankSigns[character] ?? character, caseWord, word],
         number % 4 === 0 ? "group-end" : "");
-        // Where a phone has no room for a long word, it is drawn smaller.
         if (!hidden) {
           tr.children[2].classList.toggle("long", caseWord.length > 7);
-          const longest = Math.max(...word.split(" ").map((part) => part.length));
-          tr.children[3].classList.toggle("long", word.length > 12 && longest <= 14);
-          tr.children[3].classList.toggle("longest", longest > 14);
+          sizeFor(tr.children[3], word);
         }
         // The case again, above the word, for a narrow screen with larger
         // letters, which has no room for a column of its own.
@@ -936,7 +940,11 @@
     // The words for the digits and the other characters, from the core.
     const others = "0123456789 \t\n\r!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
     const showWords = () => $("words").tBodies[0].replaceChildren(...api.speak(others,
-      chosen().index).map(({ word }, i) => row([blankSigns[others[i]] ?? others[i], word], "")));
+      chosen().index).map(({ word }, i) => {
+      const tr = row([blankSigns[others[i]] ?? others[i], word], "");
+      sizeFor(tr.lastChild, word);
+      return tr;
+    }));
 
     // A long text is spelled and decoded a piece at a time; `jobs` tells a
     // job whether a newer one has begun.

@@ -593,12 +593,14 @@ async function checkSizes(browser, base, label) {
   }
   // Every alphabet's longest words, its names for every character and its
   // case words beside its letters, at every width, in both sizes: nothing
-  // wider than its cell, nor taller.
+  // wider than its cell, nor taller, in the reading view and in the table
+  // of words for the digits and the other characters.
   await page.fill("#text", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ \t\n\r0123456789" +
     "A\u00c4\u00d6\u00dc\u1e9e\u00df\u00c5\u00c9\u00c8\u00c7\u0152\u00c6\u00c0\u00d9\u00ccSchChIJ" +
     "\u0416\u0429\u0401\u0419\u042a\u042b\u042c\u042d\u042e\u042fe\u00e4\u00e9\u0451");
   const alphabets = await page.$$eval("#alphabet option", (options) =>
     options.map((option) => option.value));
+  await page.click("#words-summary");
   for (const alphabet of alphabets) {
     await check(`${label} in ${alphabet}: no word cut at any width`, async () => {
       await page.selectOption("#alphabet", alphabet);
@@ -609,16 +611,25 @@ async function checkSizes(browser, base, label) {
           await page.setViewportSize({ width, height: 800 });
           // Every row drawn, as for printing.
           await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
-          cut.push(...(await page.$$eval("#reading-scroll th, #reading td", (cells) => cells
+          cut.push(...(await page.$$eval("#reading-scroll th, #reading td, #words th, #words td",
+            (cells) => cells
             .filter((cell) => cell.scrollWidth > cell.clientWidth ||
               cell.scrollHeight > cell.clientHeight + 1)
             .map((cell) => cell.innerText))).map((text) => `${width}${larger ? " larger" : ""}: ${text}`));
           await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+          // The table of words, two columns only, shrinks none of them but
+          // where larger letters leave a phone no room.
+          const sizes = new Set(await page.$$eval("#words td", (cells) =>
+            cells.map((cell) => getComputedStyle(cell).fontSize)));
+          if (!larger && sizes.size !== 1) {
+            cut.push(`${width}: words drawn smaller, ${[...sizes].join(", ")}`);
+          }
         }
       }
       assert.deepEqual(cut, []);
     });
   }
+  await page.click("#words-summary");
   await page.selectOption("#alphabet", "icao");
   await page.uncheck("#larger");
   await page.setViewportSize({ width: 1280, height: 900 });
