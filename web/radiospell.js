@@ -20,8 +20,10 @@
   const mostRows = 100000;
   // How long typing must pause before a fault is shown, in ms.
   const pause = 700;
-  // What stands in the reading view for characters that show nothing.
-  const blankSigns = { " ": "\u2423", "\t": "\u21e5", "\n": "\u21b5", "\r": "\u240d" };
+  // What stands in the reading view for characters that show nothing:
+  // signs that common fonts have (few have U+240D, the symbol for a
+  // carriage return, which a CR LF file would show as a box each line).
+  const blankSigns = { " ": "\u2423", "\t": "\u21e5", "\n": "\u21b5", "\r": "\u21e4" };
 
   function loadScript(src) {
     return new Promise((resolve, reject) => {

@@ -146,6 +146,7 @@ async function checkPage(browser, base, label, audio) {
   });
 
   if (served) {
+    await checkBlankSigns(page);
     await checkLayout(page);
     await checkStates(page);
     await checkSpeech(page, audio);
@@ -269,6 +270,34 @@ async function checkFeatures(page, label, served) {
     assert.match(policy, /form-action 'none'/);
     assert.equal(await page.$$eval("noscript", (n) => n.length), 1);
     assert.ok(await page.$eval("link[rel=icon]", (link) => link.href.startsWith("data:")));
+  });
+}
+
+// The signs the reading view and the table of words show for the blanks
+// are drawn by a font of this machine, not as the box of a missing glyph:
+// each drawn in its cell's font differs from a code point no font has.
+async function checkBlankSigns(page) {
+  await check("served: the signs for the blanks have glyphs", async () => {
+    await page.fill("#text", " \t\n\r");
+    await page.waitForFunction(() =>
+      document.querySelectorAll("#reading tr:not(.spacer)").length === 4);
+    const missing = await page.$$eval("#reading td:nth-child(2), #words td:first-child",
+      (cells) => {
+        const drawn = (text, font) => {
+          const canvas = document.createElement("canvas");
+          canvas.width = 96;
+          canvas.height = 96;
+          const context = canvas.getContext("2d");
+          context.font = font;
+          context.fillText(text, 16, 64);
+          return context.getImageData(0, 0, 96, 96).data.join();
+        };
+        return cells.filter((cell) => {
+          const { font } = getComputedStyle(cell);
+          return drawn(cell.textContent, font) === drawn("\u0378", font);
+        }).map((cell) => `U+${cell.textContent.codePointAt(0).toString(16)}`);
+      });
+    assert.deepEqual(missing, []);
   });
 }
 
