@@ -543,6 +543,21 @@ async function checkDefaultAlphabet(browser, base) {
         }
       });
     if (locale === "de-AT") {
+      await check("served: the note is one block, beside the choice or under it", async () => {
+        for (const [width, larger] of [[1280, false], [1280, true], [390, false], [320, true]]) {
+          await page.setViewportSize({ width, height: 800 });
+          await page.setChecked("#larger", larger);
+          const [select, boxes] = await page.evaluate(() => [
+            document.getElementById("alphabet").getBoundingClientRect().toJSON(),
+            [...document.getElementById("alphabet-note").getClientRects()]
+              .map((box) => box.toJSON())]);
+          const where = `${width} px${larger ? ", larger" : ""}`;
+          assert.equal(boxes.length, 1, where);
+          assert.ok(boxes[0].left > select.right || (boxes[0].left === select.left &&
+            boxes[0].top >= select.bottom), `${where}: ${JSON.stringify(boxes[0])}`);
+        }
+        await page.uncheck("#larger");
+      });
       await check("served: a choice hides the note, and a reload chooses afresh", async () => {
         await page.selectOption("#alphabet", "sv");
         assert.ok(await page.isHidden("#alphabet-note"));
