@@ -1162,10 +1162,15 @@
     // Everything said, and typed text, in the alphabet chosen; its words in
     // its language, for a screen reader too.
     const useAlphabet = () => {
-      for (const body of [$("reading"), $("words").tBodies[0]]) {
-        body.lang = chosen().language;
+      for (const element of [$("reading"), $("words").tBodies[0], $("typed-example")]) {
+        element.lang = chosen().language;
       }
       showWords();
+      // What a person types, shown in the alphabet's own words, of a
+      // letter of its own script.
+      const { index, language } = chosen();
+      $("typed-example").textContent = api.spokenLine(language === "ru" ? "\u0422-" : "T-", index)
+        .toLocaleLowerCase(language);
       aloud.useLanguage(chosen().language);
       respell();
       if (lenient.checked) {

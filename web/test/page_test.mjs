@@ -573,6 +573,39 @@ async function checkDefaultAlphabet(browser, base) {
   }
 }
 
+// The label of the lenient mode gives an example in the alphabet chosen,
+// of a letter of its script, which decodes as typed to what it says.
+const typedExamples = [
+  { alphabet: "icao", example: "capital tango, dash", text: "T-" },
+  { alphabet: "de", example: "gro\u00df t\u00fcbingen, minus", text: "T-" },
+  { alphabet: "de-classic", example: "gro\u00df theodor, minus", text: "T-" },
+  { alphabet: "fr", example: "majuscule th\u00e9r\u00e8se, tiret", text: "T-" },
+  { alphabet: "sv", example: "versal tore, bindestreck", text: "T-" },
+  { alphabet: "ru", example: "\u0437\u0430\u0433\u043b\u0430\u0432\u043d\u0430\u044f " +
+    "\u0442\u0430\u0442\u044c\u044f\u043d\u0430, \u043c\u0438\u043d\u0443\u0441",
+  text: "\u0422-" },
+];
+
+async function checkTypedExample(browser, base) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(new URL("index.html", base).href);
+  await page.evaluate(() => window.radiospell);
+  await page.check("#mode-lenient");
+  for (const { alphabet, example, text } of typedExamples) {
+    await check(`served: typed text's example in ${alphabet}`, async () => {
+      await page.selectOption("#alphabet", alphabet);
+      assert.equal(await page.textContent("label[for=mode-lenient]"), "typed by a person " +
+        `(any case, Alfa, Niner, \u201c${example}\u201d, \u2026)`);
+      assert.equal(await page.getAttribute("#typed-example", "lang"),
+        await page.evaluate(() => document.getElementById("reading").lang));
+      await page.fill("#to-decode", example);
+      await waitForValue(page, "#decoded", text);
+    });
+  }
+  await context.close();
+}
+
 // Without its module the page says so at the top, in plain words.
 async function checkStartFailure(browser, base) {
   const context = await browser.newContext();
@@ -598,6 +631,7 @@ try {
   await checkPage(browser, servedBase, "served", audio);
   await checkVoiceChoice(browser, servedBase);
   await checkDefaultAlphabet(browser, servedBase);
+  await checkTypedExample(browser, servedBase);
   await checkStartFailure(browser, servedBase);
 } finally {
   await close();
