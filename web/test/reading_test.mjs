@@ -177,6 +177,8 @@ const speechCases = [
 
 async function checkSpeechSteps(browser, base, label) {
   const { context, page, errors } = await openPage(browser, base);
+  // Where Stop is, whatever the button before it says.
+  const stopAt = new Map();
   for (const { name, steps, said, button, status, place, stop } of speechCases) {
     await check(`${label}: speech: ${name}`, async () => {
       await page.click("#clear");
@@ -210,8 +212,15 @@ async function checkSpeechSteps(browser, base, label) {
       if (stop !== undefined) {
         assert.equal(await page.isEnabled("#speak-stop"), stop);
       }
+      stopAt.set(await page.textContent("#speak"),
+        await page.$eval("#speak-stop", (button) => button.getBoundingClientRect().left));
     });
   }
+  await check(`${label}: speech: Stop stays where it is as the button before it changes`,
+    async () => {
+      assert.deepEqual([...stopAt.keys()].sort(), ["Go on", "Pause", "Read aloud"]);
+      assert.equal(new Set(stopAt.values()).size, 1, JSON.stringify([...stopAt]));
+    });
   await check(`${label}: speech: no fault on the page`, async () => {
     assert.deepEqual(errors, []);
   });
