@@ -306,6 +306,9 @@ async function checkRowsInView(browser, base, label) {
     });
     await check(`${label} at ${viewport.width} px: the last of 5,000 rows, by key, said`, async () => {
       await page.fill("#text", "0123456789".repeat(500));
+      // The rows are those of the new text once the next frame is drawn.
+      await page.waitForFunction(() =>
+        document.getElementById("reading-table").getAttribute("aria-rowcount") === "5001");
       await page.focus("#reading-table");
       await page.keyboard.press("End");
       await page.keyboard.press("Enter");
