@@ -475,6 +475,28 @@
     let active = 0;
     let chosen = () => {};
     const bytesOfRow = (i) => bytes.subarray(starts[i], starts[i + 1]);
+    // The bytes that hold the first characters to list, and each one's
+    // length. Most characters take a byte: the bytes of as many rows and
+    // a few more are parted first, and the characters that begin before
+    // those few kept, as a letter group or a UTF-8 sequence cut at the end
+    // would be parted otherwise. Where they are too few, the bytes of four
+    // times as many rows are parted, as no character takes more.
+    const firstCharacters = (parts) => {
+      const more = 16;
+      if (lengthOf(parts) > mostRows + more) {
+        const start = startOf(parts, mostRows + more);
+        const lengths = api.characterLengths(start, alphabet());
+        let kept = 0;
+        for (let at = 0; kept < lengths.length && at < start.length - more; ++kept) {
+          at += lengths[kept];
+        }
+        if (kept >= mostRows) {
+          return { bytes: start, lengths: lengths.subarray(0, mostRows) };
+        }
+      }
+      const start = startOf(parts, 4 * mostRows);
+      return { bytes: start, lengths: api.characterLengths(start, alphabet()) };
+    };
     // What is drawn: rows drawn again as they are only change their marks,
     // so that a row under the pointer stays the same row for its click,
     // and a keystroke past them changes only the room below them.
@@ -626,9 +648,8 @@
     return {
       // The text's pieces of bytes: its first characters are listed.
       set(parts) {
-        // No character takes more than four bytes.
-        bytes = startOf(parts, 4 * mostRows);
-        const lengths = api.characterLengths(bytes, alphabet());
+        let lengths;
+        ({ bytes, lengths } = firstCharacters(parts));
         count = Math.min(lengths.length, mostRows);
         starts = new Uint32Array(count + 1);
         for (let i = 0; i < count; ++i) {

@@ -572,6 +572,39 @@ async function checkClear(browser, base, label) {
   await context.close();
 }
 
+// The reading view lists a long text's first 100,000 characters, parted
+// as the alphabet parts them up to the last: a letter group that begins
+// there is whole ("Sch" in the German alphabet before 2022, "S" in
+// ICAO's), and characters of two and four bytes fill every row.
+const lastRows = [
+  { alphabet: "de-classic", text: `${"a".repeat(99999)}Schule`, last: "Sch" },
+  { alphabet: "icao", text: `${"a".repeat(99999)}Schule`, last: "S" },
+  { alphabet: "de-classic", text: `${"a".repeat(99998)}Schule`, last: "u" },
+  { alphabet: "ru", text: `${"\u044f".repeat(99999)}\u0416\u0416`, last: "\u0416" },
+  { alphabet: "icao", text: `${"\u{1f600}".repeat(99999)}x${"\u{1f600}".repeat(9)}`, last: "x" },
+];
+
+async function checkLastRows(browser, base, label) {
+  const { context, page } = await openPage(browser, base);
+  for (const { alphabet, text, last } of lastRows) {
+    await check(`${label}: the 100,000th row of ${last} in ${alphabet}`, async () => {
+      await page.click("#clear");
+      await page.selectOption("#alphabet", alphabet);
+      await page.setInputFiles("#open-file", { name: "long.txt", mimeType: "text/plain",
+        buffer: Buffer.from(text) });
+      await page.waitForFunction((n) => document.body.dataset.spelled === String(n),
+        Buffer.byteLength(text));
+      assert.equal(await page.getAttribute("#reading-table", "aria-rowcount"), "100001");
+      await page.focus("#reading-table");
+      await page.keyboard.press("End");
+      await page.waitForSelector("#reading tr[data-row=\"99999\"]");
+      assert.equal(await page.textContent("#reading tr[data-row=\"99999\"] td:nth-child(2)"),
+        last);
+    });
+  }
+  await context.close();
+}
+
 // Sizes: no word cut at 320 px and up in any mode and scheme; targets of
 // 24 px and more; the speed shown and told; print in dark legible.
 async function checkSizes(browser, base, label) {
@@ -927,6 +960,7 @@ try {
     await checkClear(browser, base, label);
     await checkTyped(browser, base, label);
     await checkRowsInView(browser, base, label);
+    await checkLastRows(browser, base, label);
     await checkSizes(browser, base, label);
   }
   await checkStates(browser, servedBase);
