@@ -971,7 +971,8 @@
 
     // A long text is spelled and decoded a piece at a time; `jobs` tells a
     // job whether a newer one has begun.
-    const jobs = { spell: 0, decode: 0, spoken: 0 };
+    // `shown` is the spelling job whose result the page shows.
+    const jobs = { spell: 0, decode: 0, spoken: 0, shown: -1 };
     // Lets the page draw between the pieces of a long job; says whether a
     // newer job has begun.
     const between = (kind, job) => async () => {
@@ -1035,9 +1036,20 @@
         if (spelledParts !== null) {
           page.spelled = spelledParts;
           spelledShown(source);
+          jobs.shown = job;
         }
       } catch (error) {
         stopped($("spelled-status"), "Spelling", error);
+      }
+    });
+    // The spelled text is radiospell's whatever the alphabet: a choice of
+    // another draws the rows and groups again from it, and spells the
+    // text again only where a newer spelling is under way, or none shown.
+    const reshow = eachFrame(() => {
+      if (jobs.shown === jobs.spell) {
+        spelledShown(sourceParts());
+      } else {
+        respell();
       }
     });
 
@@ -1193,7 +1205,7 @@
       $("typed-example").textContent = api.spokenLine(language === "ru" ? "\u0422-" : "T-", index)
         .toLocaleLowerCase(language);
       aloud.useLanguage(chosen().language);
-      respell();
+      reshow();
       if (lenient.checked) {
         redecode();
       }

@@ -605,6 +605,55 @@ async function checkLastRows(browser, base, label) {
   await context.close();
 }
 
+// A choice of alphabet changes the words said, not the spelled text: the
+// rows and groups are drawn again in its words, and nothing is spelled
+// again, typed or held.
+const choices = [
+  { name: "typed", text: "Tx", alphabet: "de", first: "T\u00fcbingen", spelled: "Tango x-ray " },
+  { name: "held", text: "Ab".repeat(15000), alphabet: "de-classic", first: "Anton",
+    spelled: "Alpha bravo " },
+];
+
+async function checkChoiceSpellsNothing(browser, base, label) {
+  const { context, page } = await openPage(browser, base);
+  await page.check("#groups");
+  for (const { name, text, alphabet, first, spelled } of choices) {
+    await check(`${label}: a choice of ${alphabet} spells nothing again (${name})`, async () => {
+      await page.click("#clear");
+      await page.selectOption("#alphabet", "icao");
+      if (name === "held") {
+        await page.setInputFiles("#open-file", { name: "long.txt", mimeType: "text/plain",
+          buffer: Buffer.from(text) });
+      } else {
+        await page.fill("#text", text);
+      }
+      await page.waitForFunction((n) => document.body.dataset.spelled === String(n),
+        text.length);
+      const groups = await page.textContent("#spelled-grouped");
+      await page.evaluate(async () => {
+        const api = await window.radiospell;
+        window.spellings = 0;
+        for (const fn of ["spellBytes", "spellParts"]) {
+          const spell = api[fn];
+          api[fn] = (...args) => {
+            ++window.spellings;
+            return spell(...args);
+          };
+        }
+      });
+      await page.selectOption("#alphabet", alphabet);
+      const said = "#reading tr[data-row=\"0\"] td:nth-child(4)";
+      await page.waitForFunction(([cell, word]) =>
+        document.querySelector(cell)?.innerText === word, [said, first]).catch(() => {});
+      assert.equal(await page.innerText(said), first);
+      assert.equal(await page.evaluate(() => window.spellings), 0);
+      assert.equal(await page.textContent("#spelled-grouped"), groups);
+      assert.equal((await inputValue(page, "#spelled")).slice(0, spelled.length), spelled);
+    });
+  }
+  await context.close();
+}
+
 // Sizes: no word cut at 320 px and up in any mode and scheme; targets of
 // 24 px and more; the speed shown and told; print in dark legible.
 async function checkSizes(browser, base, label) {
@@ -961,6 +1010,7 @@ try {
     await checkTyped(browser, base, label);
     await checkRowsInView(browser, base, label);
     await checkLastRows(browser, base, label);
+    await checkChoiceSpellsNothing(browser, base, label);
     await checkSizes(browser, base, label);
   }
   await checkStates(browser, servedBase);
