@@ -20,8 +20,10 @@
   const mostRows = 100000;
   // How long typing must pause before a fault is shown, in ms.
   const pause = 700;
-  // What stands in the reading view for characters that show nothing.
-  const blankSigns = { " ": "\u2423", "\t": "\u21e5", "\n": "\u21b5", "\r": "\u240d" };
+  // What stands in the reading view for characters that show nothing:
+  // signs that common fonts have (few have U+240D, the symbol for a
+  // carriage return, which a CR LF file would show as a box each line).
+  const blankSigns = { " ": "\u2423", "\t": "\u21e5", "\n": "\u21b5", "\r": "\u21e4" };
 
   function loadScript(src) {
     return new Promise((resolve, reject) => {
@@ -445,6 +447,13 @@
     return tr;
   }
 
+  // Where a phone has no room for a long word, it is drawn smaller.
+  function sizeFor(cell, word) {
+    const longest = Math.max(...word.split(" ").map((part) => part.length));
+    cell.classList.toggle("long", word.length > 12 && longest <= 14);
+    cell.classList.toggle("longest", longest > 14);
+  }
+
   // Hidden, the case, the character and its word show as this, one width
   // whatever they are.
   const mask = "\u2022\u2022\u2022\u2022";
@@ -466,6 +475,28 @@
     let active = 0;
     let chosen = () => {};
     const bytesOfRow = (i) => bytes.subarray(starts[i], starts[i + 1]);
+    // The bytes that hold the first characters to list, and each one's
+    // length. Most characters take a byte: the bytes of as many rows and
+    // a few more are parted first, and the characters that begin before
+    // those few kept, as a letter group or a UTF-8 sequence cut at the end
+    // would be parted otherwise. Where they are too few, the bytes of four
+    // times as many rows are parted, as no character takes more.
+    const firstCharacters = (parts) => {
+      const more = 16;
+      if (lengthOf(parts) > mostRows + more) {
+        const start = startOf(parts, mostRows + more);
+        const lengths = api.characterLengths(start, alphabet());
+        let kept = 0;
+        for (let at = 0; kept < lengths.length && at < start.length - more; ++kept) {
+          at += lengths[kept];
+        }
+        if (kept >= mostRows) {
+          return { bytes: start, lengths: lengths.subarray(0, mostRows) };
+        }
+      }
+      const start = startOf(parts, 4 * mostRows);
+      return { bytes: start, lengths: api.characterLengths(start, alphabet()) };
+    };
     // What is drawn: rows drawn again as they are only change their marks,
     // so that a row under the pointer stays the same row for its click,
     // and a keystroke past them changes only the room below them.
@@ -505,12 +536,9 @@
         const tr = row(hidden ? [String(number), mask, mask, mask]
           : [String(number), blankSigns[character] ?? character, caseWord, word],
         number % 4 === 0 ? "group-end" : "");
-        // Where a phone has no room for a long word, it is drawn smaller.
         if (!hidden) {
           tr.children[2].classList.toggle("long", caseWord.length > 7);
-          const longest = Math.max(...word.split(" ").map((part) => part.length));
-          tr.children[3].classList.toggle("long", word.length > 12 && longest <= 14);
-          tr.children[3].classList.toggle("longest", longest > 14);
+          sizeFor(tr.children[3], word);
         }
         // The case again, above the word, for a narrow screen with larger
         // letters, which has no room for a column of its own.
@@ -620,9 +648,8 @@
     return {
       // The text's pieces of bytes: its first characters are listed.
       set(parts) {
-        // No character takes more than four bytes.
-        bytes = startOf(parts, 4 * mostRows);
-        const lengths = api.characterLengths(bytes, alphabet());
+        let lengths;
+        ({ bytes, lengths } = firstCharacters(parts));
         count = Math.min(lengths.length, mostRows);
         starts = new Uint32Array(count + 1);
         for (let i = 0; i < count; ++i) {
@@ -936,11 +963,16 @@
     // The words for the digits and the other characters, from the core.
     const others = "0123456789 \t\n\r!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
     const showWords = () => $("words").tBodies[0].replaceChildren(...api.speak(others,
-      chosen().index).map(({ word }, i) => row([blankSigns[others[i]] ?? others[i], word], "")));
+      chosen().index).map(({ word }, i) => {
+      const tr = row([blankSigns[others[i]] ?? others[i], word], "");
+      sizeFor(tr.lastChild, word);
+      return tr;
+    }));
 
     // A long text is spelled and decoded a piece at a time; `jobs` tells a
     // job whether a newer one has begun.
-    const jobs = { spell: 0, decode: 0, spoken: 0 };
+    // `shown` is the spelling job whose result the page shows.
+    const jobs = { spell: 0, decode: 0, spoken: 0, shown: -1 };
     // Lets the page draw between the pieces of a long job; says whether a
     // newer job has begun.
     const between = (kind, job) => async () => {
@@ -1004,9 +1036,20 @@
         if (spelledParts !== null) {
           page.spelled = spelledParts;
           spelledShown(source);
+          jobs.shown = job;
         }
       } catch (error) {
         stopped($("spelled-status"), "Spelling", error);
+      }
+    });
+    // The spelled text is radiospell's whatever the alphabet: a choice of
+    // another draws the rows and groups again from it, and spells the
+    // text again only where a newer spelling is under way, or none shown.
+    const reshow = eachFrame(() => {
+      if (jobs.shown === jobs.spell) {
+        spelledShown(sourceParts());
+      } else {
+        respell();
       }
     });
 
@@ -1152,12 +1195,17 @@
     // Everything said, and typed text, in the alphabet chosen; its words in
     // its language, for a screen reader too.
     const useAlphabet = () => {
-      for (const body of [$("reading"), $("words").tBodies[0]]) {
-        body.lang = chosen().language;
+      for (const element of [$("reading"), $("words").tBodies[0], $("typed-example")]) {
+        element.lang = chosen().language;
       }
       showWords();
+      // What a person types, shown in the alphabet's own words, of a
+      // letter of its own script.
+      const { index, language } = chosen();
+      $("typed-example").textContent = api.spokenLine(language === "ru" ? "\u0422-" : "T-", index)
+        .toLocaleLowerCase(language);
       aloud.useLanguage(chosen().language);
-      respell();
+      reshow();
       if (lenient.checked) {
         redecode();
       }

@@ -146,6 +146,7 @@ async function checkPage(browser, base, label, audio) {
   });
 
   if (served) {
+    await checkBlankSigns(page);
     await checkLayout(page);
     await checkStates(page);
     await checkSpeech(page, audio);
@@ -269,6 +270,34 @@ async function checkFeatures(page, label, served) {
     assert.match(policy, /form-action 'none'/);
     assert.equal(await page.$$eval("noscript", (n) => n.length), 1);
     assert.ok(await page.$eval("link[rel=icon]", (link) => link.href.startsWith("data:")));
+  });
+}
+
+// The signs the reading view and the table of words show for the blanks
+// are drawn by a font of this machine, not as the box of a missing glyph:
+// each drawn in its cell's font differs from a code point no font has.
+async function checkBlankSigns(page) {
+  await check("served: the signs for the blanks have glyphs", async () => {
+    await page.fill("#text", " \t\n\r");
+    await page.waitForFunction(() =>
+      document.querySelectorAll("#reading tr:not(.spacer)").length === 4);
+    const missing = await page.$$eval("#reading td:nth-child(2), #words td:first-child",
+      (cells) => {
+        const drawn = (text, font) => {
+          const canvas = document.createElement("canvas");
+          canvas.width = 96;
+          canvas.height = 96;
+          const context = canvas.getContext("2d");
+          context.font = font;
+          context.fillText(text, 16, 64);
+          return context.getImageData(0, 0, 96, 96).data.join();
+        };
+        return cells.filter((cell) => {
+          const { font } = getComputedStyle(cell);
+          return drawn(cell.textContent, font) === drawn("\u0378", font);
+        }).map((cell) => `U+${cell.textContent.codePointAt(0).toString(16)}`);
+      });
+    assert.deepEqual(missing, []);
   });
 }
 
@@ -514,6 +543,21 @@ async function checkDefaultAlphabet(browser, base) {
         }
       });
     if (locale === "de-AT") {
+      await check("served: the note is one block, beside the choice or under it", async () => {
+        for (const [width, larger] of [[1280, false], [1280, true], [390, false], [320, true]]) {
+          await page.setViewportSize({ width, height: 800 });
+          await page.setChecked("#larger", larger);
+          const [select, boxes] = await page.evaluate(() => [
+            document.getElementById("alphabet").getBoundingClientRect().toJSON(),
+            [...document.getElementById("alphabet-note").getClientRects()]
+              .map((box) => box.toJSON())]);
+          const where = `${width} px${larger ? ", larger" : ""}`;
+          assert.equal(boxes.length, 1, where);
+          assert.ok(boxes[0].left > select.right || (boxes[0].left === select.left &&
+            boxes[0].top >= select.bottom), `${where}: ${JSON.stringify(boxes[0])}`);
+        }
+        await page.uncheck("#larger");
+      });
       await check("served: a choice hides the note, and a reload chooses afresh", async () => {
         await page.selectOption("#alphabet", "sv");
         assert.ok(await page.isHidden("#alphabet-note"));
@@ -527,6 +571,39 @@ async function checkDefaultAlphabet(browser, base) {
     }
     await context.close();
   }
+}
+
+// The label of the lenient mode gives an example in the alphabet chosen,
+// of a letter of its script, which decodes as typed to what it says.
+const typedExamples = [
+  { alphabet: "icao", example: "capital tango, dash", text: "T-" },
+  { alphabet: "de", example: "gro\u00df t\u00fcbingen, minus", text: "T-" },
+  { alphabet: "de-classic", example: "gro\u00df theodor, minus", text: "T-" },
+  { alphabet: "fr", example: "majuscule th\u00e9r\u00e8se, tiret", text: "T-" },
+  { alphabet: "sv", example: "versal tore, bindestreck", text: "T-" },
+  { alphabet: "ru", example: "\u0437\u0430\u0433\u043b\u0430\u0432\u043d\u0430\u044f " +
+    "\u0442\u0430\u0442\u044c\u044f\u043d\u0430, \u043c\u0438\u043d\u0443\u0441",
+  text: "\u0422-" },
+];
+
+async function checkTypedExample(browser, base) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(new URL("index.html", base).href);
+  await page.evaluate(() => window.radiospell);
+  await page.check("#mode-lenient");
+  for (const { alphabet, example, text } of typedExamples) {
+    await check(`served: typed text's example in ${alphabet}`, async () => {
+      await page.selectOption("#alphabet", alphabet);
+      assert.equal(await page.textContent("label[for=mode-lenient]"), "typed by a person " +
+        `(any case, Alfa, Niner, \u201c${example}\u201d, \u2026)`);
+      assert.equal(await page.getAttribute("#typed-example", "lang"),
+        await page.evaluate(() => document.getElementById("reading").lang));
+      await page.fill("#to-decode", example);
+      await waitForValue(page, "#decoded", text);
+    });
+  }
+  await context.close();
 }
 
 // Without its module the page says so at the top, in plain words.
@@ -554,6 +631,7 @@ try {
   await checkPage(browser, servedBase, "served", audio);
   await checkVoiceChoice(browser, servedBase);
   await checkDefaultAlphabet(browser, servedBase);
+  await checkTypedExample(browser, servedBase);
   await checkStartFailure(browser, servedBase);
 } finally {
   await close();

@@ -177,6 +177,8 @@ const speechCases = [
 
 async function checkSpeechSteps(browser, base, label) {
   const { context, page, errors } = await openPage(browser, base);
+  // Where Stop is, whatever the button before it says.
+  const stopAt = new Map();
   for (const { name, steps, said, button, status, place, stop } of speechCases) {
     await check(`${label}: speech: ${name}`, async () => {
       await page.click("#clear");
@@ -210,8 +212,15 @@ async function checkSpeechSteps(browser, base, label) {
       if (stop !== undefined) {
         assert.equal(await page.isEnabled("#speak-stop"), stop);
       }
+      stopAt.set(await page.textContent("#speak"),
+        await page.$eval("#speak-stop", (button) => button.getBoundingClientRect().left));
     });
   }
+  await check(`${label}: speech: Stop stays where it is as the button before it changes`,
+    async () => {
+      assert.deepEqual([...stopAt.keys()].sort(), ["Go on", "Pause", "Read aloud"]);
+      assert.equal(new Set(stopAt.values()).size, 1, JSON.stringify([...stopAt]));
+    });
   await check(`${label}: speech: no fault on the page`, async () => {
     assert.deepEqual(errors, []);
   });
@@ -296,7 +305,10 @@ async function checkRowsInView(browser, base, label) {
       assert.ok(grid.firstDrawn > 2, "the rows drawn are from the middle");
     });
     await check(`${label} at ${viewport.width} px: the last of 5,000 rows, by key, said`, async () => {
-      await fillText(page, "0123456789".repeat(500));
+      await page.fill("#text", "0123456789".repeat(500));
+      // The rows are those of the new text once the next frame is drawn.
+      await page.waitForFunction(() =>
+        document.getElementById("reading-table").getAttribute("aria-rowcount") === "5001");
       await page.focus("#reading-table");
       await page.keyboard.press("End");
       await page.keyboard.press("Enter");
@@ -560,6 +572,88 @@ async function checkClear(browser, base, label) {
   await context.close();
 }
 
+// The reading view lists a long text's first 100,000 characters, parted
+// as the alphabet parts them up to the last: a letter group that begins
+// there is whole ("Sch" in the German alphabet before 2022, "S" in
+// ICAO's), and characters of two and four bytes fill every row.
+const lastRows = [
+  { alphabet: "de-classic", text: `${"a".repeat(99999)}Schule`, last: "Sch" },
+  { alphabet: "icao", text: `${"a".repeat(99999)}Schule`, last: "S" },
+  { alphabet: "de-classic", text: `${"a".repeat(99998)}Schule`, last: "u" },
+  { alphabet: "ru", text: `${"\u044f".repeat(99999)}\u0416\u0416`, last: "\u0416" },
+  { alphabet: "icao", text: `${"\u{1f600}".repeat(99999)}x${"\u{1f600}".repeat(9)}`, last: "x" },
+];
+
+async function checkLastRows(browser, base, label) {
+  const { context, page } = await openPage(browser, base);
+  for (const { alphabet, text, last } of lastRows) {
+    await check(`${label}: the 100,000th row of ${last} in ${alphabet}`, async () => {
+      await page.click("#clear");
+      await page.selectOption("#alphabet", alphabet);
+      await page.setInputFiles("#open-file", { name: "long.txt", mimeType: "text/plain",
+        buffer: Buffer.from(text) });
+      await page.waitForFunction((n) => document.body.dataset.spelled === String(n),
+        Buffer.byteLength(text));
+      assert.equal(await page.getAttribute("#reading-table", "aria-rowcount"), "100001");
+      await page.focus("#reading-table");
+      await page.keyboard.press("End");
+      await page.waitForSelector("#reading tr[data-row=\"99999\"]");
+      assert.equal(await page.textContent("#reading tr[data-row=\"99999\"] td:nth-child(2)"),
+        last);
+    });
+  }
+  await context.close();
+}
+
+// A choice of alphabet changes the words said, not the spelled text: the
+// rows and groups are drawn again in its words, and nothing is spelled
+// again, typed or held.
+const choices = [
+  { name: "typed", text: "Tx", alphabet: "de", first: "T\u00fcbingen", spelled: "Tango x-ray " },
+  { name: "held", text: "Ab".repeat(15000), alphabet: "de-classic", first: "Anton",
+    spelled: "Alpha bravo " },
+];
+
+async function checkChoiceSpellsNothing(browser, base, label) {
+  const { context, page } = await openPage(browser, base);
+  await page.check("#groups");
+  for (const { name, text, alphabet, first, spelled } of choices) {
+    await check(`${label}: a choice of ${alphabet} spells nothing again (${name})`, async () => {
+      await page.click("#clear");
+      await page.selectOption("#alphabet", "icao");
+      if (name === "held") {
+        await page.setInputFiles("#open-file", { name: "long.txt", mimeType: "text/plain",
+          buffer: Buffer.from(text) });
+      } else {
+        await page.fill("#text", text);
+      }
+      await page.waitForFunction((n) => document.body.dataset.spelled === String(n),
+        text.length);
+      const groups = await page.textContent("#spelled-grouped");
+      await page.evaluate(async () => {
+        const api = await window.radiospell;
+        window.spellings = 0;
+        for (const fn of ["spellBytes", "spellParts"]) {
+          const spell = api[fn];
+          api[fn] = (...args) => {
+            ++window.spellings;
+            return spell(...args);
+          };
+        }
+      });
+      await page.selectOption("#alphabet", alphabet);
+      const said = "#reading tr[data-row=\"0\"] td:nth-child(4)";
+      await page.waitForFunction(([cell, word]) =>
+        document.querySelector(cell)?.innerText === word, [said, first]).catch(() => {});
+      assert.equal(await page.innerText(said), first);
+      assert.equal(await page.evaluate(() => window.spellings), 0);
+      assert.equal(await page.textContent("#spelled-grouped"), groups);
+      assert.equal((await inputValue(page, "#spelled")).slice(0, spelled.length), spelled);
+    });
+  }
+  await context.close();
+}
+
 // Sizes: no word cut at 320 px and up in any mode and scheme; targets of
 // 24 px and more; the speed shown and told; print in dark legible.
 async function checkSizes(browser, base, label) {
@@ -593,12 +687,14 @@ async function checkSizes(browser, base, label) {
   }
   // Every alphabet's longest words, its names for every character and its
   // case words beside its letters, at every width, in both sizes: nothing
-  // wider than its cell, nor taller.
+  // wider than its cell, nor taller, in the reading view and in the table
+  // of words for the digits and the other characters.
   await fillText(page, "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ \t\n\r0123456789" +
     "A\u00c4\u00d6\u00dc\u1e9e\u00df\u00c5\u00c9\u00c8\u00c7\u0152\u00c6\u00c0\u00d9\u00ccSchChIJ" +
     "\u0416\u0429\u0401\u0419\u042a\u042b\u042c\u042d\u042e\u042fe\u00e4\u00e9\u0451");
   const alphabets = await page.$$eval("#alphabet option", (options) =>
     options.map((option) => option.value));
+  await page.click("#words-summary");
   for (const alphabet of alphabets) {
     await check(`${label} in ${alphabet}: no word cut at any width`, async () => {
       await page.selectOption("#alphabet", alphabet);
@@ -609,16 +705,25 @@ async function checkSizes(browser, base, label) {
           await page.setViewportSize({ width, height: 800 });
           // Every row drawn, as for printing.
           await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
-          cut.push(...(await page.$$eval("#reading-scroll th, #reading td", (cells) => cells
+          cut.push(...(await page.$$eval("#reading-scroll th, #reading td, #words th, #words td",
+            (cells) => cells
             .filter((cell) => cell.scrollWidth > cell.clientWidth ||
               cell.scrollHeight > cell.clientHeight + 1)
             .map((cell) => cell.innerText))).map((text) => `${width}${larger ? " larger" : ""}: ${text}`));
           await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+          // The table of words, two columns only, shrinks none of them but
+          // where larger letters leave a phone no room.
+          const sizes = new Set(await page.$$eval("#words td", (cells) =>
+            cells.map((cell) => getComputedStyle(cell).fontSize)));
+          if (!larger && sizes.size !== 1) {
+            cut.push(`${width}: words drawn smaller, ${[...sizes].join(", ")}`);
+          }
         }
       }
       assert.deepEqual(cut, []);
     });
   }
+  await page.click("#words-summary");
   await page.selectOption("#alphabet", "icao");
   await page.uncheck("#larger");
   await page.setViewportSize({ width: 1280, height: 900 });
@@ -904,6 +1009,8 @@ try {
     await checkClear(browser, base, label);
     await checkTyped(browser, base, label);
     await checkRowsInView(browser, base, label);
+    await checkLastRows(browser, base, label);
+    await checkChoiceSpellsNothing(browser, base, label);
     await checkSizes(browser, base, label);
   }
   await checkStates(browser, servedBase);

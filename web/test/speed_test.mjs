@@ -6,10 +6,12 @@
 // every mode; every action on 10 MB of text (a real Ctrl+V from the
 // clipboard, a drop, a file opened, each copy, each way of decoding,
 // groups, hiding, larger letters, saving), timed to when its result shows,
-// with the longest main-thread task a long-task observer saw; and 50 MB,
-// which must end in a result or in a message, never in silence. It prints
-// the figures, and fails only on gross bounds (see the checks), as the
-// machine it runs on may be shared. Pin it for figures that compare:
+// with the longest main-thread task a long-task observer saw; a table of
+// a real Ctrl+V and a file opened, 1 KB to 10 MB, in each mode and in
+// two alphabets, which bounds no time; and 50 MB, which must end in a
+// result or in a message, never in silence. It prints the figures, and
+// fails only on gross bounds (see the checks), as the machine it runs on
+// may be shared. Pin it for figures that compare:
 // taskset -c 14 node speed_test.mjs SITE_DIR OUTPUT_DIR
 
 import assert from "node:assert/strict";
@@ -352,6 +354,154 @@ async function checkFiftyMegabytes(browser, base) {
   await context.close();
 }
 
+// The ways text most often comes in, a real Ctrl+V and a file opened, of
+// 1 KB to 10 MB, in each mode and in two alphabets, and the alphabet
+// changed with 1 MB in: from the key, the file's or the choice's event to
+// the frame that shows the result, the median of three. Printed as a
+// table; nothing here fails on a time.
+const matrix = {
+  sizes: [["1 KB", 1000], ["100 KB", 100 * 1000], ["1 MB", 1000 * 1000],
+    ["10 MB", 10 * 1000 * 1000]],
+  modes: { normal: [], hidden: ["hide"], grouped: ["groups"], larger: ["larger"] },
+  alphabets: ["icao", "de"],
+  runs: 3,
+};
+
+// Starts the clock at the first of the events named on the element, and
+// stops it once the frame that shows n bytes spelled is drawn: that frame
+// itself where the page spelled them in a frame's callback, else the next.
+const clockToSpelled = (page, selector, events, n) => page.evaluate(async ([s, names, size]) => {
+  if (!window.framesWatched) {
+    window.framesWatched = true;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (fn) => request((time) => {
+      window.inFrame = true;
+      fn(time);
+      // After whatever fn's changes have queued.
+      queueMicrotask(() => {
+        window.inFrame = false;
+      });
+    });
+  }
+  // What came before is drawn first, and its tasks are over.
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100)));
+  document.body.dataset.spelled = "";
+  window.clock = new Promise((resolve) => {
+    let start = null;
+    const begin = (event) => {
+      start ??= event.timeStamp;
+    };
+    for (const name of names) {
+      document.querySelector(s).addEventListener(name, begin, { capture: true, once: true });
+    }
+    const observer = new MutationObserver(() => {
+      if (document.body.dataset.spelled === String(size)) {
+        observer.disconnect();
+        const stop = () => resolve(performance.now() - start);
+        if (window.inFrame) {
+          setTimeout(stop);
+        } else {
+          requestAnimationFrame(() => setTimeout(stop));
+        }
+      }
+    });
+    observer.observe(document.body, { attributes: true, attributeFilter: ["data-spelled"] });
+  });
+}, [selector, events, n]);
+// The page that never shows the text fails, after a minute.
+const clockStopped = (page) => page.evaluate(() => Promise.race([window.clock,
+  new Promise((resolve, reject) => setTimeout(() =>
+    reject(new Error("the text was not shown spelled within a minute")), 60000))]));
+
+const ways = {
+  pasted: async (page, name, size) => {
+    await putOnClipboard(page, name);
+    await page.focus("#text");
+    await clockToSpelled(page, "#text", ["keydown"], size);
+    await page.keyboard.press("Control+V");
+    return clockStopped(page);
+  },
+  opened: async (page, name, size, file) => {
+    await clockToSpelled(page, "#open-file", ["change"], size);
+    await page.setInputFiles("#open-file", { name: "text.txt", mimeType: "text/plain",
+      buffer: file });
+    return clockStopped(page);
+  },
+};
+
+const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+
+async function timeMatrix(page) {
+  const rows = [];
+  const setMode = async (on) => {
+    for (const id of ["hide", "groups", "larger"]) {
+      await page.setChecked(`#${id}`, on.includes(id));
+    }
+  };
+  for (const [label, size] of matrix.sizes) {
+    const name = `text${size}`;
+    await page.evaluate(([key, text]) => {
+      window[key] = text;
+    }, [name, textOf(size)]);
+    const file = Buffer.from(textOf(size));
+    for (const [mode, on] of Object.entries(matrix.modes)) {
+      const row = { label, mode, cells: [] };
+      for (const alphabet of matrix.alphabets) {
+        for (const [way, enter] of Object.entries(ways)) {
+          const times = [];
+          for (let run = 0; run < matrix.runs; ++run) {
+            await clearPage(page);
+            await page.selectOption("#alphabet", alphabet);
+            await setMode(on);
+            times.push(await enter(page, name, size, file));
+          }
+          row.cells.push({ alphabet, way, ms: median(times) });
+        }
+      }
+      rows.push(row);
+      console.log(`${label}, ${mode}: ${row.cells.map(({ alphabet, way, ms }) =>
+        `${way} in ${alphabet} ${ms.toFixed(0)} ms`).join(", ")}`);
+    }
+    await page.evaluate((key) => {
+      delete window[key];
+    }, name);
+  }
+  const changes = [];
+  for (const [mode, on] of Object.entries(matrix.modes)) {
+    const times = { de: [], icao: [] };
+    await clearPage(page);
+    await page.selectOption("#alphabet", "icao");
+    await setMode(on);
+    await page.setInputFiles("#open-file", { name: "text.txt", mimeType: "text/plain",
+      buffer: Buffer.from(textOf(1000 * 1000)) });
+    await page.waitForFunction(spelledAre, 1000 * 1000, { polling: 5 });
+    for (let run = 0; run < matrix.runs; ++run) {
+      for (const alphabet of ["de", "icao"]) {
+        await clockToSpelled(page, "#alphabet", ["change"], 1000 * 1000);
+        await page.selectOption("#alphabet", alphabet);
+        times[alphabet].push(await clockStopped(page));
+      }
+    }
+    changes.push({ mode, de: median(times.de), icao: median(times.icao) });
+  }
+  await setMode([]);
+  await clearPage(page);
+  console.log("\nms to the next frame, median of 3; pasted with a real Ctrl+V, " +
+    "opened through the file input");
+  console.log(`| size | mode | ${matrix.alphabets.flatMap((alphabet) => Object.keys(ways)
+    .map((way) => `${way}, ${alphabet}`)).join(" | ")} |`);
+  console.log(`|---|---|${"---|".repeat(matrix.alphabets.length * 2)}`);
+  for (const { label, mode, cells } of rows) {
+    console.log(`| ${label} | ${mode} | ${cells.map(({ ms }) => ms.toFixed(0)).join(" | ")} |`);
+  }
+  console.log("\nms to the next frame with 1 MB in, median of 3");
+  console.log("| mode | icao to de | de to icao |\n|---|---|---|");
+  for (const { mode, de, icao } of changes) {
+    console.log(`| ${mode} | ${de.toFixed(0)} | ${icao.toFixed(0)} |`);
+  }
+  console.log("");
+}
+
 // Best of five, in the page: the core on 10 MB, buffers included, and what
 // a keystroke asks of it with 10,000 characters.
 async function timeIt(page) {
@@ -402,6 +552,7 @@ try {
     ["clipboard-read", "clipboard-write"]);
   await checkKeystrokes(page);
   await checkTenMegabytes(page);
+  await timeMatrix(page);
   await timeIt(page);
   await check("served: no error on the way", () => assert.deepEqual(errors, []));
   await context.close();
