@@ -85,6 +85,26 @@ const between_words cases[] = {
     {" \xE2\x80\x93\xE2\x80\x94 ", "\xE2\x80\x93\xE2\x80\x94", ""},
     {" \xC2 ", "\xC2", ""},
     {" \xEF\xBB\xBF ", "\xEF\xBB\xBF", ""},
+    // A lead byte that begins no sequence is an other byte, and the byte
+    // after it is read on its own.
+    {"\xC2"
+     "alpha",
+     "\xC2"
+     "a",
+     ""},
+    {" \xC2\xC2\xA0 ", "\xC2", ""},
+    {" \xE2\x80 ", "\xE2\x80", ""},
+    {" \xE2\x80\x80\xE2\x81\x93 ", "\xE2\x80\x80\xE2\x81\x93", ""},
+    {" \xE2\xE2\x80\x94 ", "\xE2\xE2\x80\x94", ""},
+    {"\xE2\x80\xAF"
+     "alpha\xE2\x80",
+     "a\xE2\x80", ""},
+    {" \xEF ", "\xEF", ""},
+    {" \xEF\xBB"
+     "alpha",
+     "\xEF\xBB"
+     "a",
+     ""},
     // Words the fast path takes, in any case, and X-ray's hyphen.
     {" x-ray ", "x", ""},
     {" X-RAY, Xray ", "XX", ""},
