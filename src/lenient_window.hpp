@@ -4,10 +4,12 @@
 #ifndef RADIOSPELL_LENIENT_WINDOW_HPP
 #define RADIOSPELL_LENIENT_WINDOW_HPP
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "spelled_window.hpp"
@@ -110,25 +112,24 @@ inline word_bounds word_bounds_of(const char* window_start, const byte_masks& m,
 // and the fast path takes it: a lead byte that begins none of them too.
 inline constexpr std::string_view window_sequences[] = {
     "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x8B", "\xE2\x80\x93", "\xE2\x80\x94"};
-inline constexpr unsigned char sequence_leads[] = {0xC2, 0xE2};
+// Their first bytes, C2 and E2, differ in one bit: with it set, both are
+// the one byte looked for.
+inline constexpr char sequence_lead = '\xE2';
+inline constexpr char sequence_lead_fold = 0x20;
 
 inline bool sequence_at(const char* at) {
-  for (const std::string_view s : window_sequences) {
-    if (std::memcmp(at, s.data(), s.size()) == 0) {
-      return true;
-    }
-  }
-  return false;
+  return std::any_of(std::begin(window_sequences), std::end(window_sequences),
+                     [at](std::string_view s) {
+                       return std::memcmp(at, s.data(), s.size()) == 0;
+                     });
 }
 
 // Where the window's sequences start: their lead bytes are few, even in
 // random bytes, and each is looked at on its own. A sequence may end past
 // the window, inside its reach.
 inline std::uint64_t sequences_in(const char* window_start) {
-  std::uint64_t leads = 0;
-  for (const unsigned char lead : sequence_leads) {
-    leads |= bytes_in(window_start, static_cast<char>(lead));
-  }
+  std::uint64_t leads =
+      bytes_in(window_start, sequence_lead, sequence_lead_fold);
   std::uint64_t found = 0;
   for (; leads != 0; leads &= leads - 1) {
     const auto at = static_cast<unsigned>(std::countr_zero(leads));
@@ -157,14 +158,11 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      byte_masks m = words_and_spaces_in(t.at);
-      if (m.letters == 0) {
-        m = masks_of(t.at);
-        if constexpr (wide) {
-          m.high = run_before(m);
-        } else if (m.high != 0) {
-          m.high = sequences_in(t.at);
-        }
+      byte_masks m = masks_of(t.at);
+      if constexpr (wide) {
+        m.high = run_before(m);
+      } else if (m.high != 0) {
+        m.high = sequences_in(t.at);
       }
       window_result r{0, t.out, false};
       if constexpr (reads_code_words<alphabet_index>()) {

@@ -92,9 +92,7 @@ constexpr bool sequences_known() {
                      bytes) != std::end(window_sequences);
   };
   const auto lead_known = [](std::string_view bytes) {
-    return std::find(std::begin(sequence_leads), std::end(sequence_leads),
-                     static_cast<unsigned char>(bytes[0])) !=
-           std::end(sequence_leads);
+    return (bytes[0] | sequence_lead_fold) == sequence_lead;
   };
   return std::all_of(std::begin(sequences), std::end(sequences),
                      [&known](const sequence& s) {
