@@ -64,6 +64,11 @@ const between_words cases[] = {
     {" ,. ", ",.", ""},
     {" . ", ".", ""},
     {" 1 2 ", "1 2", ""},
+    // Runs of other bytes, as spelled binary data has them: one longer than
+    // a store, and one that runs into the next word's first letter.
+    {" 0123456789.;:0123456789! ", "0123456789.;:0123456789!", ""},
+    {" ~@#$%^&*()_+=[]{}|;:'<>?/0123alpha\x7F!golf",
+     "~@#$%^&*()_+=[]{}|;:'<>?/0123a\x7F!g", ""},
     {"\n", "\n", ""},
     {" \r\n\t ", "\r\n", ""},
     {" , \n , ", ", \n ,", ""},
