@@ -4,9 +4,13 @@
 #ifndef RADIOSPELL_LENIENT_WINDOW_HPP
 #define RADIOSPELL_LENIENT_WINDOW_HPP
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "spelled_window.hpp"
 #include "window_masks.hpp"
@@ -100,18 +104,40 @@ inline word_bounds word_bounds_of(const char* window_start, const byte_masks& m,
   return b;
 }
 
-// The first bytes of the sequences of more than one byte that the word
-// machine reads as blanks or dashes (no-break space, en dash, byte-order
-// mark, ...). Where no letter is beyond ASCII, every other byte of 0x80
-// or more is an other byte, as a full stop is, and the fast path takes it.
-inline constexpr unsigned char sequence_leads[] = {0xC2, 0xE2, 0xEF};
+// The sequences of more than one byte that the word machine reads as
+// blanks or dashes wherever they come (no-break space, en dash, ...), and
+// the bytes they begin with; the byte-order mark is a blank only at the
+// stream's start, where no window is. Where no letter is beyond ASCII,
+// every other byte of 0x80 or more is an other byte, as a full stop is,
+// and the fast path takes it: a lead byte that begins none of them too.
+inline constexpr std::string_view window_sequences[] = {
+    "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x8B", "\xE2\x80\x93", "\xE2\x80\x94"};
+// Their first bytes, C2 and E2, differ in one bit: with it set, both are
+// the one byte looked for.
+inline constexpr char sequence_lead = '\xE2';
+inline constexpr char sequence_lead_fold = 0x20;
 
-inline std::uint64_t sequence_leads_in(const char* window_start) {
-  std::uint64_t leads = 0;
-  for (const unsigned char lead : sequence_leads) {
-    leads |= bytes_in(window_start, static_cast<char>(lead));
+inline bool sequence_at(const char* at) {
+  return std::any_of(std::begin(window_sequences), std::end(window_sequences),
+                     [at](std::string_view s) {
+                       return std::memcmp(at, s.data(), s.size()) == 0;
+                     });
+}
+
+// Where the window's sequences start: their lead bytes are few, even in
+// random bytes, and each is looked at on its own. A sequence may end past
+// the window, inside its reach.
+inline std::uint64_t sequences_in(const char* window_start) {
+  std::uint64_t leads =
+      bytes_in(window_start, sequence_lead, sequence_lead_fold);
+  std::uint64_t found = 0;
+  for (; leads != 0; leads &= leads - 1) {
+    const auto at = static_cast<unsigned>(std::countr_zero(leads));
+    if (sequence_at(window_start + at)) {
+      found |= std::uint64_t{1} << at;
+    }
   }
-  return leads;
+  return found;
 }
 
 // A word of a window: where it starts and ends, and what it is (nullptr
@@ -132,14 +158,11 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      byte_masks m = words_and_spaces_in(t.at);
-      if (m.letters == 0) {
-        m = masks_of(t.at);
-        if constexpr (wide) {
-          m.high = run_before(m);
-        } else if (m.high != 0) {
-          m.high = sequence_leads_in(t.at);
-        }
+      byte_masks m = masks_of(t.at);
+      if constexpr (wide) {
+        m.high = run_before(m);
+      } else if (m.high != 0) {
+        m.high = sequences_in(t.at);
       }
       window_result r{0, t.out, false};
       if constexpr (reads_code_words<alphabet_index>()) {

@@ -64,6 +64,11 @@ const between_words cases[] = {
     {" ,. ", ",.", ""},
     {" . ", ".", ""},
     {" 1 2 ", "1 2", ""},
+    // Runs of other bytes, as spelled binary data has them: one longer than
+    // a store, and one that runs into the next word's first letter.
+    {" 0123456789.;:0123456789! ", "0123456789.;:0123456789!", ""},
+    {" ~@#$%^&*()_+=[]{}|;:'<>?/0123alpha\x7F!golf",
+     "~@#$%^&*()_+=[]{}|;:'<>?/0123a\x7F!g", ""},
     {"\n", "\n", ""},
     {" \r\n\t ", "\r\n", ""},
     {" , \n , ", ", \n ,", ""},
@@ -85,6 +90,26 @@ const between_words cases[] = {
     {" \xE2\x80\x93\xE2\x80\x94 ", "\xE2\x80\x93\xE2\x80\x94", ""},
     {" \xC2 ", "\xC2", ""},
     {" \xEF\xBB\xBF ", "\xEF\xBB\xBF", ""},
+    // A lead byte that begins no sequence is an other byte, and the byte
+    // after it is read on its own.
+    {"\xC2"
+     "alpha",
+     "\xC2"
+     "a",
+     ""},
+    {" \xC2\xC2\xA0 ", "\xC2", ""},
+    {" \xE2\x80 ", "\xE2\x80", ""},
+    {" \xE2\x80\x80\xE2\x81\x93 ", "\xE2\x80\x80\xE2\x81\x93", ""},
+    {" \xE2\xE2\x80\x94 ", "\xE2\xE2\x80\x94", ""},
+    {"\xE2\x80\xAF"
+     "alpha\xE2\x80",
+     "a\xE2\x80", ""},
+    {" \xEF ", "\xEF", ""},
+    {" \xEF\xBB"
+     "alpha",
+     "\xEF\xBB"
+     "a",
+     ""},
     // Words the fast path takes, in any case, and X-ray's hyphen.
     {" x-ray ", "x", ""},
     {" X-RAY, Xray ", "XX", ""},

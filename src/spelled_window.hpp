@@ -98,18 +98,68 @@ inline std::uint64_t kept_in_gaps(const byte_masks& m, const spelled_words& w,
   const std::uint64_t blanks = m.blanks & gaps;
   const std::uint64_t after_word = (w.bytes << 1) | 1U;
   const std::uint64_t leading = runs_from(blanks, blanks & after_word);
+  // Blanks right before a word, a blank of the input before a letter, are
+  // rare in binary data, and reversing the masks costs.
+  const std::uint64_t before_word = blanks & (w.starts >> 1);
   const std::uint64_t trailing =
-      runs_down_from(blanks, blanks & (w.starts >> 1));
+      before_word == 0 ? 0 : runs_down_from(blanks, before_word);
   const std::uint64_t lone = m.separators & gaps &
                              (((leading | w.bytes) << 1) | 1U) &
                              ((trailing | w.starts) >> 1);
   return gaps & ~leading & ~trailing & ~lone;
 }
 
+// Copies the window's bytes of the bits of `kept` one at a time, and
+// checks each against its row as it goes, as the exact decoder does: a
+// byte that begins no word is checked against itself. Returns nullptr
+// where a word does not check out, having written past `out`.
+inline char* check_bytes(const char* window_start, std::uint64_t kept,
+                         char* out) {
+  row_checker checker;
+  for (; kept != 0; kept &= kept - 1) {
+    const auto at = static_cast<unsigned>(std::countr_zero(kept));
+    const char byte = window_start[at];
+    *out++ = byte;
+    checker.check(window_start + at, byte);
+  }
+  return checker.all_matched() ? out : nullptr;
+}
+
+// Copies the window's runs of bytes of `kept`, 16 bytes a store: where
+// other bytes are kept, as in binary data, most of them come in runs that
+// end with a word's first letter. The stores may reach 16 bytes past the
+// end.
+inline char* copy_runs(const char* window_start, std::uint64_t kept,
+                       char* out) {
+  while (kept != 0) {
+    const auto from = static_cast<unsigned>(std::countr_zero(kept));
+    // The carry runs through the lowest run and stops right after it.
+    const std::uint64_t past = kept + (kept & (~kept + 1));
+    const unsigned to =
+        past == 0 ? window : static_cast<unsigned>(std::countr_zero(past));
+    out = copy_run(window_start + from, to - from, out);
+    kept &= past;
+  }
+  return out;
+}
+
+// As check_bytes, for a window whose bytes kept come in runs: the words
+// that start at the bits of `starts` are checked first, and then the runs
+// copied.
+inline char* check_runs(const char* window_start, std::uint64_t starts,
+                        std::uint64_t kept, char* out) {
+  row_checker checker;
+  for (; starts != 0; starts &= starts - 1) {
+    const auto at = static_cast<unsigned>(std::countr_zero(starts));
+    checker.check(window_start + at, window_start[at]);
+  }
+  return checker.all_matched() ? copy_runs(window_start, kept, out) : nullptr;
+}
+
 // Takes the window at `window_start`, right after a word's last letter,
-// up to its last whole word before any byte of 0x80 or more, where every
-// word there is a code word as radiospell writes it; else takes nothing
-// and writes nothing.
+// up to its last whole word before any blank or dash of more than one
+// byte, where every word there is a code word as radiospell writes it;
+// else takes nothing.
 inline window_result take_spelled(const char* window_start, const byte_masks& m,
                                   char* out) {
   const spelled_words w = spelled_words_in(window_start, m);
@@ -119,24 +169,20 @@ inline window_result take_spelled(const char* window_start, const byte_masks& m,
   if (starts == 0) {
     return {0, out, false};
   }
-  row_checker checker;
-  for (std::uint64_t k = starts; k != 0; k &= k - 1) {
-    const auto at = static_cast<unsigned>(std::countr_zero(k));
-    checker.check(window_start + at, window_start[at]);
-  }
-  if (!checker.all_matched()) {
-    return {0, out, false};
-  }
   const auto last = static_cast<unsigned>(63 - std::countl_zero(starts));
   // Where the gaps hold blanks alone, nothing of them is kept.
   const bool blanks_alone = (~w.bytes & ~m.blanks & bits_between(0, last)) == 0;
   const std::uint64_t kept =
       blanks_alone ? starts : starts | kept_in_gaps(m, {starts, w.bytes}, last);
-  std::size_t n = 0;
-  for (std::uint64_t k = kept; k != 0; k &= k - 1) {
-    out[n++] = window_start[std::countr_zero(k)];
+  // Bytes kept on their own, as in text, are copied one at a time; runs
+  // of them, as in binary data, a run at a time.
+  char* const end = (kept & (kept >> 1)) == 0
+                        ? check_bytes(window_start, kept, out)
+                        : check_runs(window_start, starts, kept, out);
+  if (end == nullptr) {
+    return {0, out, false};
   }
-  return {last + row_of(window_start[last]).length - 1U, out + n, false};
+  return {last + row_of(window_start[last]).length - 1U, end, false};
 }
 
 }  // namespace radiospell

@@ -83,17 +83,25 @@ constexpr std::array<byte_kind, 256> make_kinds(const word_list& words) {
   return table;
 }
 
-// Whether the fast path knows every sequence's first byte, which it
-// leaves to the word machine.
-constexpr bool leads_known() {
-  return std::all_of(
-      std::begin(sequences), std::end(sequences), [](const sequence& s) {
-        return std::find(std::begin(sequence_leads), std::end(sequence_leads),
-                         static_cast<unsigned char>(s.bytes[0])) !=
-               std::end(sequence_leads);
-      });
+// Whether the fast path knows every sequence that may come inside a
+// window, which it leaves to the word machine, and the byte each begins
+// with.
+constexpr bool sequences_known() {
+  const auto known = [](std::string_view bytes) {
+    return std::find(std::begin(window_sequences), std::end(window_sequences),
+                     bytes) != std::end(window_sequences);
+  };
+  const auto lead_known = [](std::string_view bytes) {
+    return (bytes[0] | sequence_lead_fold) == sequence_lead;
+  };
+  return std::all_of(std::begin(sequences), std::end(sequences),
+                     [&known](const sequence& s) {
+                       return s.only_at_start || known(s.bytes);
+                     }) &&
+         std::all_of(std::begin(window_sequences), std::end(window_sequences),
+                     lead_known);
 }
-static_assert(leads_known(), "the fast path stops at every sequence");
+static_assert(sequences_known(), "the fast path stops at every sequence");
 
 // Whether no letter begins as a blank or a dash does: each lead byte is
 // one or the other.

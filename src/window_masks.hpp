@@ -63,13 +63,13 @@ constexpr std::array<unsigned char, 256> make_mask_bits() {
 
 inline constexpr std::array<unsigned char, 256> mask_bits = make_mask_bits();
 
-// The masks of a window that holds only letters and spaces, as most of
-// radiospell's output does, or else all zero: found with fewer steps than
-// all the masks.
-inline byte_masks words_and_spaces_in(const char* window_start) {
+// The letters and the spaces of a window: where they are all its bytes,
+// as in most of radiospell's output, they are all its masks.
+inline byte_masks letters_and_spaces_in(const char* window_start) {
   std::uint64_t letters = 0;
   std::uint64_t spaces = 0;
 #if defined(RADIOSPELL_SSE2)
+  // As letters_in: (byte | 0x20) - 'a' below 26, compared signed.
   const __m128i lower = _mm_set1_epi8(0x20);
   const __m128i move = _mm_set1_epi8(static_cast<char>(0x80 - 0x61));
   const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
@@ -91,32 +91,20 @@ inline byte_masks words_and_spaces_in(const char* window_start) {
     spaces |= std::uint64_t{c == ' '} << k;
   }
 #endif
-  if ((letters | spaces) != ~std::uint64_t{0}) {
-    return {};
-  }
   return {letters, spaces, 0, 0, 0, 0};
 }
 
-// The masks of the `window` bytes at `window_start`.
-inline byte_masks masks_of(const char* window_start) {
-  byte_masks m{};
+// Adds the masks of the other kinds, and the tabs to the blanks.
+inline void add_other_masks(const char* window_start, byte_masks& m) {
 #if defined(RADIOSPELL_SSE2)
   const auto bits_of = [](__m128i same) {
     return static_cast<std::uint64_t>(
         static_cast<std::uint32_t>(_mm_movemask_epi8(same)));
   };
-  // As letters_in: (byte | 0x20) - 'a' below 26, compared signed.
-  const __m128i lower = _mm_set1_epi8(0x20);
-  const __m128i move = _mm_set1_epi8(static_cast<char>(0x80 - 0x61));
-  const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + 26));
   for (std::size_t k = 0; k < window; k += 16) {
     const __m128i b =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
-    const __m128i moved = _mm_add_epi8(_mm_or_si128(b, lower), move);
-    m.letters |= bits_of(_mm_cmpgt_epi8(limit, moved)) << k;
-    m.blanks |= bits_of(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
-                                     _mm_cmpeq_epi8(b, _mm_set1_epi8('\t'))))
-                << k;
+    m.blanks |= bits_of(_mm_cmpeq_epi8(b, _mm_set1_epi8('\t'))) << k;
     const __m128i commas = _mm_cmpeq_epi8(b, _mm_set1_epi8(','));
     m.commas |= bits_of(commas) << k;
     m.separators |=
@@ -132,7 +120,6 @@ inline byte_masks masks_of(const char* window_start) {
     const auto set = [k, bits](std::uint64_t& mask, unsigned bit) {
       mask |= std::uint64_t{(bits & bit) != 0} << k;
     };
-    set(m.letters, letter_bit);
     set(m.blanks, blank_bit);
     set(m.separators, separator_bit);
     set(m.commas, comma_bit);
@@ -140,6 +127,14 @@ inline byte_masks masks_of(const char* window_start) {
     set(m.line_ends, line_end_bit);
   }
 #endif
+}
+
+// The masks of the `window` bytes at `window_start`.
+inline byte_masks masks_of(const char* window_start) {
+  byte_masks m = letters_and_spaces_in(window_start);
+  if ((m.letters | m.blanks) != ~std::uint64_t{0}) {
+    add_other_masks(window_start, m);
+  }
   return m;
 }
 
