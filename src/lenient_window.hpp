@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "spelled_window.hpp"
 #include "window_masks.hpp"
@@ -132,27 +133,25 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      byte_masks m = words_and_spaces_in(t.at);
-      if (m.letters == 0) {
-        m = masks_of(t.at);
-        if constexpr (wide) {
-          m.high = run_before(m);
-        } else if (m.high != 0) {
-          m.high = sequence_leads_in(t.at);
-        }
-      }
       window_result r{0, t.out, false};
+      byte_masks m{};
+      bool spelled_tried = false;
       if constexpr (reads_code_words<alphabet_index>()) {
         // Radiospell's output is checked in a window at once; other text
         // fails that check, and the next windows go word by word.
         if (typed_windows == 0) {
+          m = spelled_masks(t.at);
           r = take_spelled(t.at, m, t.out);
           typed_windows = r.taken == 0 ? typed_windows_after_failure : 0;
+          spelled_tried = true;
         } else {
           --typed_windows;
         }
       }
       if (r.taken == 0) {
+        if (wide || !spelled_tried) {
+          m = word_masks(t.at);
+        }
         r = take_window(t.at, m, t.out);
       }
       count_line_ends(t, m.line_ends & bits_between(0, r.taken));
@@ -170,12 +169,47 @@ class lenient_window {
   static constexpr unsigned typed_windows_after_failure = 16;
   static constexpr char hyphen_letter = words::list.hyphen_letter;
   // Whether a byte of 0x80 or more may be a letter's, and go on with the
-  // ASCII letters before it as one word.
+  // ASCII letters beside it as one word.
   static constexpr bool wide = alphabet_words<alphabet_index>.letter_count != 0;
+
+  // The masks that the words are taken by. Where letters are beyond
+  // ASCII, bytes of 0x80 or more count as letters: a run of them is taken
+  // only where it is a word whole, whose bytes are letters, and the gaps
+  // between the words taken hold none. Elsewhere such a byte is an other
+  // byte, and the windows stop at the first of a blank or a dash.
+  static byte_masks word_masks(const char* window_start) {
+    byte_masks m = words_and_spaces_in<wide>(window_start);
+    if (m.letters == 0) {
+      m = masks_of(window_start);
+      if constexpr (wide) {
+        m.letters |= m.high;
+        m.high = 0;
+      } else if (m.high != 0) {
+        m.high = sequence_leads_in(window_start);
+      }
+    }
+    return m;
+  }
+
+  // The masks that radiospell's output is checked by: its words are of
+  // ASCII letters, and where letters are beyond ASCII, they are checked up
+  // to the first byte of 0x80 or more (see run_before).
+  static byte_masks spelled_masks(const char* window_start) {
+    if constexpr (wide) {
+      byte_masks m = words_and_spaces_in(window_start);
+      if (m.letters == 0) {
+        m = masks_of(window_start);
+        m.high = run_before(m);
+      }
+      return m;
+    } else {
+      return word_masks(window_start);
+    }
+  }
 
   // Where a window's first byte of 0x80 or more is, as a mask's one bit,
   // moved back to the start of a run of ASCII letters right before it,
-  // which may be one word with it: the words taken end before.
+  // which may be one word with it: the words checked end before.
   static std::uint64_t run_before(const byte_masks& m) {
     if (m.high == 0) {
       return 0;
@@ -206,7 +240,7 @@ class lenient_window {
     return {start, end,
             length > sizeof(window_key)
                 ? nullptr
-                : words::find(key_at(window_start + start, length))};
+                : words::find(key_at<wide>(window_start + start, length))};
   }
 
   // The phrase of the first two words of `b`, one space between and the
@@ -228,7 +262,7 @@ class lenient_window {
       return {0, 0, nullptr};
     }
     const window_word* w =
-        words::find(key_at(window_start + start, end - start));
+        words::find(key_at<wide>(window_start + start, end - start));
     if (w != nullptr) {
       b = rest;
     }
@@ -262,8 +296,13 @@ class lenient_window {
       drop_first(b);
       if (w.word->role == window_role::plain) {
         out = put_gap(window_start, m, gap, w.start, out);
-        *out++ = static_cast<char>(w.word->value |
-                                   (window_start[w.start] & w.word->case_bit));
+        if constexpr (wide) {
+          out = put_value(*w.word, small_first(*w.word, window_start[w.start]),
+                          out);
+        } else {
+          *out++ = static_cast<char>(
+              w.word->value | (window_start[w.start] & w.word->case_bit));
+        }
         gap = w.end;
         continue;
       }
@@ -276,17 +315,34 @@ class lenient_window {
       }
       drop_first(b);
       out = put_gap(window_start, m, gap, w.start, out);
-      *out++ = static_cast<char>(
-          letter.word->value | (w.word->role == window_role::small ? 0x20 : 0));
+      const bool small = w.word->role == window_role::small;
+      if constexpr (wide) {
+        out = put_value(*letter.word, small, out);
+      } else {
+        *out++ = static_cast<char>(letter.word->value | (small ? 0x20 : 0));
+      }
       gap = letter.end;
     }
     return {gap, out, gap == 0};
   }
 
+  // Whether a word, whose first byte is `first`, begins with a small
+  // letter: as that byte says where it is ASCII, else as its key does.
+  static bool small_first(const window_word& w, char first) {
+    return (first & w.case_bit) != 0 || w.small;
+  }
+
+  // Writes a word's value in the case asked for: four bytes stored, as
+  // many kept as it has.
+  static char* put_value(const window_word& w, bool small, char* out) {
+    std::memcpy(out, w.values[small ? 1 : 0], 4);
+    return out + w.lengths[small ? 1 : 0];
+  }
+
   // Whether a case word and the word after it make a letter.
   static bool takes_case(const byte_masks& m, const found_word& case_word,
                          const found_word& letter) {
-    return letter.word != nullptr && letter.word->case_bit != 0 &&
+    return letter.word != nullptr && letter.word->letter &&
            case_gap(m, case_word.end, letter.start);
   }
 };

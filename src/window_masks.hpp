@@ -65,8 +65,10 @@ inline constexpr std::array<unsigned char, 256> mask_bits = make_mask_bits();
 
 // The masks of a window that holds only letters and spaces, as most of
 // radiospell's output does, or else all zero: found with fewer steps than
-// all the masks.
-inline byte_masks words_and_spaces_in(const char* window_start) {
+// all the masks. With `high_letters`, bytes of 0x80 or more count as
+// letters.
+template <bool high_letters = false>
+byte_masks words_and_spaces_in(const char* window_start) {
   std::uint64_t letters = 0;
   std::uint64_t spaces = 0;
 #if defined(RADIOSPELL_SSE2)
@@ -77,8 +79,12 @@ inline byte_masks words_and_spaces_in(const char* window_start) {
     const __m128i b =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
     const __m128i moved = _mm_add_epi8(_mm_or_si128(b, lower), move);
-    letters |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
-                   _mm_movemask_epi8(_mm_cmpgt_epi8(limit, moved))))
+    __m128i letter = _mm_cmpgt_epi8(limit, moved);
+    if constexpr (high_letters) {
+      letter = _mm_or_si128(letter, b);  // movemask reads bit 7 alone
+    }
+    letters |= static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(letter)))
                << k;
     spaces |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
                   _mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')))))
@@ -87,7 +93,8 @@ inline byte_masks words_and_spaces_in(const char* window_start) {
 #else
   for (std::size_t k = 0; k < window; ++k) {
     const auto c = static_cast<unsigned char>(window_start[k]);
-    letters |= std::uint64_t{is_ascii_letter(c)} << k;
+    letters |= std::uint64_t{is_ascii_letter(c) || (high_letters && c >= 0x80)}
+               << k;
     spaces |= std::uint64_t{c == ' '} << k;
   }
 #endif
