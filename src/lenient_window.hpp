@@ -297,7 +297,7 @@ class lenient_window {
       if (w.word->role == window_role::plain) {
         out = put_gap(window_start, m, gap, w.start, out);
         if constexpr (wide) {
-          out = put_value(*w.word, small_first(*w.word, window_start[w.start]),
+          out = put_value(*w.word, case_of(*w.word, window_start[w.start]),
                           out);
         } else {
           *out++ = static_cast<char>(
@@ -317,7 +317,7 @@ class lenient_window {
       out = put_gap(window_start, m, gap, w.start, out);
       const bool small = w.word->role == window_role::small;
       if constexpr (wide) {
-        out = put_value(*letter.word, small, out);
+        out = put_value(*letter.word, small ? 1 : 0, out);
       } else {
         *out++ = static_cast<char>(letter.word->value | (small ? 0x20 : 0));
       }
@@ -326,17 +326,19 @@ class lenient_window {
     return {gap, out, gap == 0};
   }
 
-  // Whether a word, whose first byte is `first`, begins with a small
-  // letter: as that byte says where it is ASCII, else as its key does.
-  static bool small_first(const window_word& w, char first) {
-    return (first & w.case_bit) != 0 || w.small;
+  // The case of a word whose first byte is `first`, 1 where its first
+  // letter is small: as that byte says where it is ASCII, else as its key
+  // does. Worked out with no branch, as the case follows no pattern.
+  static unsigned case_of(const window_word& w, char first) {
+    return ((static_cast<unsigned char>(first) & w.case_bit) >> 5) |
+           static_cast<unsigned>(w.small);
   }
 
-  // Writes a word's value in the case asked for: four bytes stored, as
-  // many kept as it has.
-  static char* put_value(const window_word& w, bool small, char* out) {
-    std::memcpy(out, w.values[small ? 1 : 0], 4);
-    return out + w.lengths[small ? 1 : 0];
+  // Writes a word's value in a case, 0 for the capital: four bytes
+  // stored, as many kept as it has.
+  static char* put_value(const window_word& w, unsigned small, char* out) {
+    std::memcpy(out, w.values[small], 4);
+    return out + w.lengths[small];
   }
 
   // Whether a case word and the word after it make a letter.
