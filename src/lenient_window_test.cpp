@@ -113,37 +113,114 @@ const between_words cases[] = {
     {" x-r ", "", "x-r"},
 };
 
-TEST(lenient_window, agrees_with_the_word_machine_at_every_window_offset) {
-  std::mt19937 random(29);
+// Decodes what stands between two words at every place in a window, after
+// a word alone and after many, with words after it, by both paths, and
+// checks what the word machine makes of it.
+void check_at_every_offset(const between_words& c, const alphabet& a,
+                           std::mt19937& random) {
   std::string tail;
   std::string tail_decoded;
   for (int i = 0; i < 16; ++i) {
     tail += " bravo";
     tail_decoded += 'b';
   }
-  for (const between_words& c : cases) {
-    for (const std::string lead : {"Kilo",
-                                   "alpha alpha alpha alpha alpha "
-                                   "alpha alpha alpha alpha alpha "
-                                   "alpha alpha Kilo"}) {
-      std::string decoded(lead.size() > 4 ? 12 : 0, 'a');
-      decoded.append("K").append(c.decoded);
-      for (std::size_t pad = 0; pad <= 70; ++pad) {
-        std::string typed = lead;
-        typed.append(pad, ' ').append(c.typed).append(tail);
-        const unspelled u = both_paths(typed, alphabets::icao, random);
-        if (c.fault_found.empty()) {
-          EXPECT_EQ(u.text, decoded + tail_decoded) << typed;
-          EXPECT_FALSE(u.fault) << typed;
-        } else {
-          EXPECT_EQ(u.text, decoded) << typed;
-          ASSERT_TRUE(u.fault) << typed;
-          EXPECT_EQ(std::string(u.fault->found, u.fault->found_length),
-                    c.fault_found)
-              << typed;
-        }
+  for (const std::string lead : {"Kilo",
+                                 "alpha alpha alpha alpha alpha "
+                                 "alpha alpha alpha alpha alpha "
+                                 "alpha alpha Kilo"}) {
+    std::string decoded(lead.size() > 4 ? 12 : 0, 'a');
+    decoded.append("K").append(c.decoded);
+    for (std::size_t pad = 0; pad <= 70; ++pad) {
+      std::string typed = lead;
+      typed.append(pad, ' ').append(c.typed).append(tail);
+      const unspelled u = both_paths(typed, a, random);
+      if (c.fault_found.empty()) {
+        EXPECT_EQ(u.text, decoded + tail_decoded) << a.id << ": " << typed;
+        EXPECT_FALSE(u.fault) << a.id << ": " << typed;
+      } else {
+        EXPECT_EQ(u.text, decoded) << a.id << ": " << typed;
+        ASSERT_TRUE(u.fault) << a.id << ": " << typed;
+        EXPECT_EQ(std::string(u.fault->found, u.fault->found_length),
+                  c.fault_found)
+            << a.id << ": " << typed;
       }
     }
+  }
+}
+
+TEST(lenient_window, agrees_with_the_word_machine_at_every_window_offset) {
+  std::mt19937 random(29);
+  for (const between_words& c : cases) {
+    check_at_every_offset(c, alphabets::icao, random);
+  }
+}
+
+// Words with letters beyond ASCII, in the alphabets that have them, and
+// bytes of 0x80 or more beside them: each sequence is cut by a window's
+// end at one place or another.
+struct in_alphabet {
+  std::string_view alphabet;
+  between_words words;
+};
+
+const in_alphabet beyond_ascii_cases[] = {
+    // The first letter's case, ASCII or not, gives the value's.
+    {"de", {" D\xC3\xBCsseldorf d\xC3\xBCsseldorf Duesseldorf ", "DdD", ""}},
+    {"de", {" D\xC3\x9CSSELDORF DUSSELDORF ", "DD", ""}},
+    {"de-classic", {" \xC3\x84rger \xC3\xA4rger ", "\xC3\x84\xC3\xA4", ""}},
+    {"fr-CA", {" \xC3\x89" "douard \xC3\xA9" "douard ", "Ee", ""}},
+    {"fr-CA", {" \xC3\x89" "douard accent aigu ", "\xC3\x89", ""}},
+    {"ru", {" \xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 \xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0 ",
+            "\xD0\x90\xD0\xB0", ""}},
+    // Ж, and capitals throughout, and a small first letter before them.
+    {"ru", {" \xD0\x96\xD1\x83\xD0\xBA \xD0\x96\xD0\xA3\xD0\x9A "
+            "\xD0\xB6\xD0\xA3\xD0\x9A ",
+            "\xD0\x96\xD0\x96\xD0\xB6", ""}},
+    // Р and р differ in their first byte.
+    {"ru", {" \xD0\xA0\xD0\xBE\xD0\xBC\xD0\xB0\xD0\xBD "
+            "\xD1\x80\xD0\xBE\xD0\xBC\xD0\xB0\xD0\xBD ",
+            "\xD0\xA0\xD1\x80", ""}},
+    {"ru", {" \xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0 \xD1\x91\xD0\xBB\xD0\xBA\xD0\xB0 "
+            "\xD0\xA4\xD1\x91\xD0\xB4\xD0\xBE\xD1\x80 ",
+            "\xD0\x81\xD1\x91\xD0\xA4", ""}},
+    // Longer than a key, and a phrase that the next word decides.
+    {"ru", {" \xD0\x9A\xD0\xBE\xD0\xBD\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD1\x82"
+            "\xD0\xB8\xD0\xBD \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD "
+            "\xD0\xBA\xD1\x80\xD0\xB0\xD1\x82\xD0\xBA\xD0\xB8\xD0\xB9 ",
+            "\xD0\x9A\xD0\x99", ""}},
+    // Values of more than one byte, after case words too: ẞ and ß, Ä.
+    {"de", {" Eszett eszett ", "\xE1\xBA\x9E\xC3\x9F", ""}},
+    {"de", {" gro\xC3\x9F eszett klein D\xC3\xBCsseldorf GROSS alpha ",
+            "\xE1\xBA\x9E" "dA", ""}},
+    {"de", {" Umlaut Aachen umlaut aachen ", "\xC3\x84\xC3\xA4", ""}},
+    {"ru", {" \xD0\xB7\xD0\xB0\xD0\xB3\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xBD\xD0\xB0\xD1\x8F "
+            "\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0 "
+            "\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD1\x87\xD0\xBD\xD0\xB0\xD1\x8F "
+            "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 ",
+            "\xD0\x90\xD0\xB0", ""}},
+    // Words that differ from one in a continuation byte: Ö inside a word,
+    // which the word machine lowers, ÷, no letter, and Ш for Щ.
+    {"de", {" K\xC3\xB6ln K\xC3\x96LN ", "KK", ""}},
+    {"de", {" K\xC3\xB7ln ", "", "K"}},
+    {"ru", {" \xD0\xA8\xD1\x83\xD0\xBA\xD0\xB0 ", "",
+            "\xD0\xA8\xD1\x83\xD0\xBA\xD0\xB0"}},
+    // A first byte that ORed with 0x20 would be a letter's: C3 for E3,
+    // D0 for F0.
+    {"de", {" K\xE3\xB6ln ", "", "K"}},
+    {"ru", {" \xF0\x90\xD0\xBD\xD0\xBD\xD0\xB0 ", "\xF0\x90",
+            "\xD0\xBD\xD0\xBD\xD0\xB0"}},
+    // Invalid UTF-8 beside a word: a first byte alone, a continuation
+    // byte alone.
+    {"de", {" K\xC3\xB6ln\xC3 \xC3K\xC3\xB6ln K\xC3\xB6ln\x80 ",
+            "K\xC3 \xC3KK\x80", ""}},
+    {"ru", {" \xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0\xD0 \xBD\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 ",
+            "\xD0\x90\xD0 \xBD\xD0\x90", ""}},
+};
+
+TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
+  std::mt19937 random(37);
+  for (const in_alphabet& c : beyond_ascii_cases) {
+    check_at_every_offset(c.words, *find_alphabet(c.alphabet), random);
   }
 }
 
