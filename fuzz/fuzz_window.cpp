@@ -66,9 +66,9 @@ std::string in_one_case(std::string_view word, bool small) {
         1, utf8_length(static_cast<unsigned char>(word[i])));
     const char32_t c = code_point_at(word.data() + i, n);
     char bytes[4] = {};
-    cased.append(bytes, put_code_point(small ? simple_lowercase(c)
-                                             : simple_uppercase(c),
-                                       bytes));
+    cased.append(
+        bytes, put_code_point(small ? simple_lowercase(c) : simple_uppercase(c),
+                              bytes));
     i += n;
   }
   return cased;

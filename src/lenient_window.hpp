@@ -297,8 +297,8 @@ class lenient_window {
       if (w.word->role == window_role::plain) {
         out = put_gap(window_start, m, gap, w.start, out);
         if constexpr (wide) {
-          out = put_value(*w.word, case_of(*w.word, window_start[w.start]),
-                          out);
+          out =
+              put_value(*w.word, case_of(*w.word, window_start[w.start]), out);
         } else {
           *out++ = static_cast<char>(
               w.word->value | (window_start[w.start] & w.word->case_bit));

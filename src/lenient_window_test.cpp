@@ -165,56 +165,37 @@ struct in_alphabet {
 
 const in_alphabet beyond_ascii_cases[] = {
     // The first letter's case, ASCII or not, gives the value's.
-    {"de", {" D\xC3\xBCsseldorf d\xC3\xBCsseldorf Duesseldorf ", "DdD", ""}},
-    {"de", {" D\xC3\x9CSSELDORF DUSSELDORF ", "DD", ""}},
-    {"de-classic", {" \xC3\x84rger \xC3\xA4rger ", "\xC3\x84\xC3\xA4", ""}},
-    {"fr-CA", {" \xC3\x89" "douard \xC3\xA9" "douard ", "Ee", ""}},
-    {"fr-CA", {" \xC3\x89" "douard accent aigu ", "\xC3\x89", ""}},
-    {"ru", {" \xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 \xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0 ",
-            "\xD0\x90\xD0\xB0", ""}},
+    {"de", {" Düsseldorf düsseldorf Duesseldorf ", "DdD", ""}},
+    {"de", {" DÜSSELDORF DUSSELDORF ", "DD", ""}},
+    {"de-classic", {" Ärger ärger ", "Ää", ""}},
+    {"fr-CA", {" Édouard édouard ", "Ee", ""}},
+    {"fr-CA", {" Édouard accent aigu ", "É", ""}},
+    {"ru", {" Анна анна ", "Аа", ""}},
     // Ж, and capitals throughout, and a small first letter before them.
-    {"ru", {" \xD0\x96\xD1\x83\xD0\xBA \xD0\x96\xD0\xA3\xD0\x9A "
-            "\xD0\xB6\xD0\xA3\xD0\x9A ",
-            "\xD0\x96\xD0\x96\xD0\xB6", ""}},
+    {"ru", {" Жук ЖУК жУК ", "ЖЖж", ""}},
     // Р and р differ in their first byte.
-    {"ru", {" \xD0\xA0\xD0\xBE\xD0\xBC\xD0\xB0\xD0\xBD "
-            "\xD1\x80\xD0\xBE\xD0\xBC\xD0\xB0\xD0\xBD ",
-            "\xD0\xA0\xD1\x80", ""}},
-    {"ru", {" \xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0 \xD1\x91\xD0\xBB\xD0\xBA\xD0\xB0 "
-            "\xD0\xA4\xD1\x91\xD0\xB4\xD0\xBE\xD1\x80 ",
-            "\xD0\x81\xD1\x91\xD0\xA4", ""}},
+    {"ru", {" Роман роман ", "Рр", ""}},
+    {"ru", {" Ёлка ёлка Фёдор ", "ЁёФ", ""}},
     // Longer than a key, and a phrase that the next word decides.
-    {"ru", {" \xD0\x9A\xD0\xBE\xD0\xBD\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD1\x82"
-            "\xD0\xB8\xD0\xBD \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD "
-            "\xD0\xBA\xD1\x80\xD0\xB0\xD1\x82\xD0\xBA\xD0\xB8\xD0\xB9 ",
-            "\xD0\x9A\xD0\x99", ""}},
+    {"ru", {" Константин Иван краткий ", "КЙ", ""}},
     // Values of more than one byte, after case words too: ẞ and ß, Ä.
-    {"de", {" Eszett eszett ", "\xE1\xBA\x9E\xC3\x9F", ""}},
-    {"de", {" gro\xC3\x9F eszett klein D\xC3\xBCsseldorf GROSS alpha ",
-            "\xE1\xBA\x9E" "dA", ""}},
-    {"de", {" Umlaut Aachen umlaut aachen ", "\xC3\x84\xC3\xA4", ""}},
-    {"ru", {" \xD0\xB7\xD0\xB0\xD0\xB3\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xBD\xD0\xB0\xD1\x8F "
-            "\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0 "
-            "\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD1\x87\xD0\xBD\xD0\xB0\xD1\x8F "
-            "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 ",
-            "\xD0\x90\xD0\xB0", ""}},
+    {"de", {" Eszett eszett ", "ẞß", ""}},
+    {"de", {" groß eszett klein Düsseldorf GROSS alpha ", "ẞdA", ""}},
+    {"de", {" Umlaut Aachen umlaut aachen ", "Ää", ""}},
+    {"ru", {" заглавная анна строчная Анна ", "Аа", ""}},
     // Words that differ from one in a continuation byte: Ö inside a word,
     // which the word machine lowers, ÷, no letter, and Ш for Щ.
-    {"de", {" K\xC3\xB6ln K\xC3\x96LN ", "KK", ""}},
-    {"de", {" K\xC3\xB7ln ", "", "K"}},
-    {"ru", {" \xD0\xA8\xD1\x83\xD0\xBA\xD0\xB0 ", "",
-            "\xD0\xA8\xD1\x83\xD0\xBA\xD0\xB0"}},
-    // A first byte that ORed with 0x20 would be a letter's: C3 for E3,
-    // D0 for F0.
+    {"de", {" Köln KÖLN ", "KK", ""}},
+    {"de", {" K÷ln ", "", "K"}},
+    {"ru", {" Шука ", "", "Шука"}},
+    // A first byte that a fold by OR 0x20 would take for a letter's: E3
+    // for C3, F0 for D0.
     {"de", {" K\xE3\xB6ln ", "", "K"}},
-    {"ru", {" \xF0\x90\xD0\xBD\xD0\xBD\xD0\xB0 ", "\xF0\x90",
-            "\xD0\xBD\xD0\xBD\xD0\xB0"}},
+    {"ru", {" \xF0\x90нна ", "\xF0\x90", "нна"}},
     // Invalid UTF-8 beside a word: a first byte alone, a continuation
     // byte alone.
-    {"de", {" K\xC3\xB6ln\xC3 \xC3K\xC3\xB6ln K\xC3\xB6ln\x80 ",
-            "K\xC3 \xC3KK\x80", ""}},
-    {"ru", {" \xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0\xD0 \xBD\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 ",
-            "\xD0\x90\xD0 \xBD\xD0\x90", ""}},
+    {"de", {" Köln\xC3 \xC3Köln Köln\x80 ", "K\xC3 \xC3KK\x80", ""}},
+    {"ru", {" Анна\xD0 \xBDАнна ", "А\xD0 \xBDА", ""}},
 };
 
 TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {

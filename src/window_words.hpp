@@ -39,8 +39,7 @@ struct window_key {
 };
 
 constexpr char fold_ascii(char c) {
-  return static_cast<unsigned char>(c) < 0x80 ? static_cast<char>(c | 0x20)
-                                               : c;
+  return static_cast<unsigned char>(c) < 0x80 ? static_cast<char>(c | 0x20) : c;
 }
 
 constexpr window_key window_key_of(std::string_view word) {
@@ -454,8 +453,8 @@ struct window_words {
   static constexpr window_word_list list =
       window_words_of(alphabet_words<alphabet_index>);
   static constexpr unsigned bits = slot_bits_for(list.count);
-  using place_type = std::conditional_t<list.count <= 255, unsigned char,
-                                        std::uint16_t>;
+  using place_type =
+      std::conditional_t<list.count <= 255, unsigned char, std::uint16_t>;
   static constexpr window_hash<bits, place_type> hash =
       find_hash<bits, place_type>(list);
   static_assert(hash.found, "no two of the fast path's words share a slot");
