@@ -236,11 +236,7 @@ class lenient_window {
   static found_word first_word(const char* window_start, const word_bounds& b) {
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
-    const unsigned length = end - start;
-    return {start, end,
-            length > sizeof(window_key)
-                ? nullptr
-                : words::find(key_at<wide>(window_start + start, length))};
+    return {start, end, find_at(window_start + start, end - start)};
   }
 
   // The phrase of the first two words of `b`, one space between and the
@@ -257,16 +253,32 @@ class lenient_window {
     const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
     const auto second = static_cast<unsigned>(std::countr_zero(rest.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
-    if (second != space + 1 || window_start[space] != ' ' ||
-        end - start > sizeof(window_key) || second >= high) {
+    if (second != space + 1 || window_start[space] != ' ' || second >= high) {
       return {0, 0, nullptr};
     }
-    const window_word* w =
-        words::find(key_at<wide>(window_start + start, end - start));
+    const window_word* w = find_at(window_start + start, end - start);
     if (w != nullptr) {
       b = rest;
     }
     return {start, end, w};
+  }
+
+  // The word of `length` bytes at `at`, or nullptr. Where letters are
+  // beyond ASCII, a word may be longer than a key: its bytes after the
+  // key's are its tail.
+  static const window_word* find_at(const char* at, unsigned length) {
+    if (length > words::list.longest) {
+      return nullptr;
+    }
+    if constexpr (wide) {
+      const bool tail = length > sizeof(window_key);
+      return words::find(key_at<wide>(at, tail ? sizeof(window_key) : length),
+                         tail ? key_at<wide>(at + sizeof(window_key),
+                                             length - sizeof(window_key))
+                              : window_key{});
+    } else {
+      return words::find(key_at<wide>(at, length));
+    }
   }
 
   static void drop_first(word_bounds& b) {
@@ -296,13 +308,7 @@ class lenient_window {
       drop_first(b);
       if (w.word->role == window_role::plain) {
         out = put_gap(window_start, m, gap, w.start, out);
-        if constexpr (wide) {
-          out =
-              put_value(*w.word, case_of(*w.word, window_start[w.start]), out);
-        } else {
-          *out++ = static_cast<char>(
-              w.word->value | (window_start[w.start] & w.word->case_bit));
-        }
+        out = put_word(*w.word, window_start[w.start], out);
         gap = w.end;
         continue;
       }
@@ -315,12 +321,7 @@ class lenient_window {
       }
       drop_first(b);
       out = put_gap(window_start, m, gap, w.start, out);
-      const bool small = w.word->role == window_role::small;
-      if constexpr (wide) {
-        out = put_value(*letter.word, small ? 1 : 0, out);
-      } else {
-        *out++ = static_cast<char>(letter.word->value | (small ? 0x20 : 0));
-      }
+      out = put_letter(*letter.word, w.word->role == window_role::small, out);
       gap = letter.end;
     }
     return {gap, out, gap == 0};
@@ -339,6 +340,27 @@ class lenient_window {
   static char* put_value(const window_word& w, unsigned small, char* out) {
     std::memcpy(out, w.values[small], 4);
     return out + w.lengths[small];
+  }
+
+  // Writes the value of a word whose first byte is `first`, in the case
+  // of its first letter.
+  static char* put_word(const window_word& w, char first, char* out) {
+    if constexpr (wide) {
+      return put_value(w, case_of(w, first), out);
+    } else {
+      *out = static_cast<char>(w.value | (first & w.case_bit));
+      return out + 1;
+    }
+  }
+
+  // Writes a letter's value after a case word.
+  static char* put_letter(const window_word& w, bool small, char* out) {
+    if constexpr (wide) {
+      return put_value(w, small ? 1 : 0, out);
+    } else {
+      *out = static_cast<char>(w.value | (small ? 0x20 : 0));
+      return out + 1;
+    }
   }
 
   // Whether a case word and the word after it make a letter.

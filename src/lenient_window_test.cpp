@@ -176,8 +176,12 @@ const in_alphabet beyond_ascii_cases[] = {
     // Р and р differ in their first byte.
     {"ru", {" Роман роман ", "Рр", ""}},
     {"ru", {" Ёлка ёлка Фёдор ", "ЁёФ", ""}},
-    // Longer than a key, and a phrase that the next word decides.
+    // Longer than a key, and a phrase that the next word decides; a byte
+    // more after a key's worth, a key's worth more, and longer than two.
     {"ru", {" Константин Иван краткий ", "КЙ", ""}},
+    {"ru", {" строчная анна строчнаяа ", "а", "строчнаяа"}},
+    {"ru", {" заглавная Анна заглавнаяя ", "А", "заглавнаяя"}},
+    {"ru", {" восклицательный знак Мягкий знак мягкий знак ", "!Ьь", ""}},
     // Values of more than one byte, after case words too: ẞ and ß, Ä.
     {"de", {" Eszett eszett ", "ẞß", ""}},
     {"de", {" groß eszett klein Düsseldorf GROSS alpha ", "ẞdA", ""}},

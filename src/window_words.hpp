@@ -79,10 +79,19 @@ struct window_word {
 // place 0 is the empty slot's.
 inline constexpr std::size_t max_window_words = 511;
 
+// The most bytes a word the fast path takes may have: where letters are
+// beyond ASCII, two keys' worth, as a word of them takes two bytes a
+// letter (заглавная).
+inline constexpr std::size_t max_window_word = 2 * sizeof(window_key);
+
 struct window_word_list {
   window_word words[max_window_words + 1];
-  std::size_t count;   // of words[1] on
-  char hyphen_letter;  // see hyphen_letter()
+  // Each word's bytes after its key's, as a key, all zero where it has
+  // none: apart from the words, which they would make longer.
+  window_key tails[max_window_words + 1];
+  std::size_t count;    // of words[1] on
+  std::size_t longest;  // the most bytes a word may have
+  char hyphen_letter;   // see hyphen_letter()
 };
 
 // A spelling in lower case of letters, ASCII ones or, in an alphabet
@@ -113,10 +122,10 @@ constexpr bool letter_word(std::string_view lower, char hyphen_letter,
 // other mix (capitals throughout) is left to the word machine.
 enum class spelling_case : unsigned char { small, first_capital };
 
-// A spelling in one of those cases, or length 0 where it does not fit a
-// key.
+// A spelling in one of those cases, or length 0 where it is longer than
+// `longest`.
 struct cased_spelling {
-  char bytes[sizeof(window_key)];
+  char bytes[max_window_word];
   std::size_t length;
   [[nodiscard]] constexpr std::string_view text() const {
     return {bytes, length};
@@ -130,7 +139,8 @@ constexpr char32_t capital_of(char32_t lower) {
   return lower >= 0x80 && simple_lowercase(capital) == lower ? capital : lower;
 }
 
-constexpr cased_spelling in_case(std::string_view lower, spelling_case c) {
+constexpr cased_spelling in_case(std::string_view lower, spelling_case c,
+                                 std::size_t longest) {
   cased_spelling s{};
   for (std::size_t i = 0; i < lower.size();) {
     const std::size_t n = std::max<std::size_t>(
@@ -141,7 +151,7 @@ constexpr cased_spelling in_case(std::string_view lower, spelling_case c) {
     }
     char bytes[4] = {};
     const std::size_t m = put_code_point(letter, bytes);
-    if (s.length + m > sizeof(window_key)) {
+    if (s.length + m > longest) {
       return {};
     }
     std::copy(bytes, bytes + m, s.bytes + s.length);
@@ -199,7 +209,8 @@ constexpr bool taken_alone(const word_spelling& s,
   return false;
 }
 
-// The entry of a spelling in one of its cases, `typed`.
+// The entry of a spelling in one of its cases, `typed`, keyed by its
+// first bytes.
 constexpr window_word window_word_of(std::string_view typed,
                                      const typed_word& w) {
   const window_role role = w.role == word_role::capital ? window_role::capital
@@ -207,7 +218,7 @@ constexpr window_word window_word_of(std::string_view typed,
                                                         : window_role::plain;
   const bool letter = w.role == word_role::letter;
   const bool ascii_first = static_cast<unsigned char>(typed[0]) < 0x80;
-  window_word ww{window_key_of(typed),
+  window_word ww{window_key_of(typed.substr(0, sizeof(window_key))),
                  role == window_role::plain ? w.value[0] : '\0',
                  static_cast<unsigned char>(letter && ascii_first ? 0x20 : 0),
                  role,
@@ -220,26 +231,38 @@ constexpr window_word window_word_of(std::string_view typed,
   return ww;
 }
 
-// Adds a spelling, or a phrase of two, in each of its cases that fits a
-// key, for `word`: once where its first letter is ASCII or has no other
-// case, whose two cases make one key. Where `lookup`, only a case that
-// the word machine reads as that word.
+// Adds a word, with its tail.
+constexpr void add_word(window_word_list& list, std::string_view typed,
+                        const typed_word& w) {
+  // Past max_window_words, no constant expression.
+  list.words[++list.count] = window_word_of(typed, w);
+  list.tails[list.count] = typed.size() > sizeof(window_key)
+                               ? window_key_of(typed.substr(sizeof(window_key)))
+                               : window_key{};
+}
+
+// Adds a spelling, or a phrase of two, for `word`, no longer than the
+// list takes: as it is and, for a letter's word whose first letter is
+// beyond ASCII and has another case, with that a capital too (the other
+// words are written small). Where `lookup`, only as the word machine
+// reads it as that word.
 template <std::size_t parts>
 constexpr void add_in_cases(window_word_list& list, std::string_view lower,
                             std::size_t word, bool lookup,
                             const word_tables<parts>& t) {
-  const cased_spelling small = in_case(lower, spelling_case::small);
-  const cased_spelling capital = in_case(lower, spelling_case::first_capital);
+  const cased_spelling small =
+      in_case(lower, spelling_case::small, list.longest);
+  const cased_spelling capital =
+      in_case(lower, spelling_case::first_capital, list.longest);
+  const bool cased =
+      t.words[word].role == word_role::letter && capital.text() != small.text();
   for (const cased_spelling* typed : {&small, &capital}) {
-    if (typed->length == 0 ||
-        (typed == &capital &&
-         window_key_of(capital.text()) == window_key_of(small.text())) ||
+    if (typed->length == 0 || (typed == &capital && !cased) ||
         (lookup &&
          find_typed_word(typed->text(), t) != static_cast<int>(word))) {
       continue;
     }
-    // Past max_window_words, no constant expression.
-    list.words[++list.count] = window_word_of(typed->text(), t.words[word]);
+    add_word(list, typed->text(), t.words[word]);
   }
 }
 
@@ -284,12 +307,12 @@ constexpr void add_two_words(window_word_list& list, const phrase_step& step,
     const std::string_view first = t.text_of(t.spellings[a - 1]);
     for (std::size_t b = by.first[step.word]; b != 0; b = by.next[b - 1]) {
       const std::string_view second = t.text_of(t.spellings[b - 1]);
-      if (first.size() + 1 + second.size() > sizeof(window_key) ||
+      if (first.size() + 1 + second.size() > list.longest ||
           !letter_word(first, t.hyphen_letter, wide) ||
           !letter_word(second, t.hyphen_letter, wide)) {
         continue;
       }
-      char both[sizeof(window_key)] = {};
+      char both[max_window_word] = {};
       std::copy(first.begin(), first.end(), both);
       both[first.size()] = ' ';
       std::copy(second.begin(), second.end(), both + first.size() + 1);
@@ -305,6 +328,7 @@ template <std::size_t parts>
 constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   window_word_list list{};
   list.hyphen_letter = t.hyphen_letter;
+  list.longest = t.letter_count != 0 ? max_window_word : sizeof(window_key);
   for (std::size_t i = 0; i < t.spelling_count; ++i) {
     if (taken_alone(t.spellings[i], t)) {
       add_in_cases(list, t.text_of(t.spellings[i]), t.spellings[i].word, true,
@@ -325,6 +349,12 @@ constexpr std::size_t slot_of(window_key key, std::uint64_t multiplier,
                               unsigned bits) {
   return static_cast<std::size_t>(
       ((key.low ^ std::rotl(key.high, 31)) * multiplier) >> (64 - bits));
+}
+
+// What a word's slot is worked out from: its key, and its tail folded
+// in, which is zero for a word no longer than a key.
+constexpr window_key slot_key_of(window_key key, window_key tail) {
+  return {key.low ^ tail.high, key.high ^ tail.low};
 }
 
 // The fewest bits of slots for at least `least` of them.
@@ -361,11 +391,12 @@ template <unsigned bits, typename place_type>
 constexpr bool fill_slots(window_hash<bits, place_type>& h,
                           const window_word_list& list) {
   for (std::size_t i = 1; i <= list.count; ++i) {
-    place_type& place =
-        h.places[slot_of(list.words[i].key, h.multiplier, bits)];
+    place_type& place = h.places[slot_of(
+        slot_key_of(list.words[i].key, list.tails[i]), h.multiplier, bits)];
     if (place != 0) {
       for (std::size_t k = 1; k < i; ++k) {
-        h.places[slot_of(list.words[k].key, h.multiplier, bits)] = 0;
+        h.places[slot_of(slot_key_of(list.words[k].key, list.tails[k]),
+                         h.multiplier, bits)] = 0;
       }
       return false;
     }
@@ -459,11 +490,11 @@ struct window_words {
       find_hash<bits, place_type>(list);
   static_assert(hash.found, "no two of the fast path's words share a slot");
 
-  // The word of `key`, or nullptr, at compile time.
+  // The word of `key`, with no tail, or nullptr, at compile time.
   static constexpr const window_word* find_constant(window_key key) {
-    const window_word& w =
-        list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
-    return w.key == key ? &w : nullptr;
+    const std::size_t place = hash.places[slot_of(key, hash.multiplier, bits)];
+    const window_word& w = list.words[place];
+    return w.key == key && list.tails[place] == window_key{} ? &w : nullptr;
   }
 
   // The word of `key`, or nullptr. The empty slot's word, all zero, is
@@ -472,6 +503,15 @@ struct window_words {
     const window_word& w =
         list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
     return w.key == key ? &w : nullptr;
+  }
+
+  // The word of `key` and `tail`, or nullptr, where words may be longer
+  // than a key.
+  static const window_word* find(window_key key, window_key tail) {
+    const std::size_t place =
+        hash.places[slot_of(slot_key_of(key, tail), hash.multiplier, bits)];
+    const window_word& w = list.words[place];
+    return w.key == key && list.tails[place] == tail ? &w : nullptr;
   }
 };
 
