@@ -24,6 +24,9 @@ enum class window_role : unsigned char {
   plain,    // stands for its value
   capital,  // the letter's word after it is a capital
   small,    // and small
+  // Stands for its value where no word goes on with it, as "at" before
+  // a comma does; a name of two words may begin with it ("at sign").
+  before_name,
 };
 
 // A word of at most 16 bytes, each byte ORed with 0x20 (which leaves
@@ -48,6 +51,10 @@ constexpr window_key window_key_of(std::string_view word) {
 
 struct window_word {
   window_key key;  // all zero for the empty slot's word, which nothing matches
+  // The 17th byte of a name of two words, folded as the key is, or 0: the
+  // key holds the first 16.
+  // cppcheck-suppress unusedStructMember
+  char tail;
   // cppcheck-suppress unusedStructMember
   char value;  // the letter in upper case, or the character
   // 0x20 for a letter, which takes the case of the word's first letter
@@ -102,15 +109,16 @@ constexpr bool one_byte_value(const typed_word& w) {
 
 // Whether the fast path takes a spelling of the tables by itself: one of
 // ASCII, found as the word it is a spelling of, which stands for one byte
-// or is a case word, and begins no phrase, whose meaning the next words
-// decide. Every other word stops the fast path, and the word machine goes
-// on from there.
+// or is a case word that begins no phrase. A word that stands for one byte
+// and begins a phrase is taken where what follows it ends the phrase.
+// Every other word stops the fast path, and the word machine goes on from
+// there.
 template <std::size_t parts>
 constexpr bool taken_alone(const word_spelling& s,
                            const word_tables<parts>& t) {
   const std::string_view lower = t.text_of(s);
   const typed_word& w = t.words[s.word];
-  if (!ascii_word(lower, t.hyphen_letter) || w.goes_on() ||
+  if (!ascii_word(lower, t.hyphen_letter) ||
       find_typed_word(lower, t) != static_cast<int>(s.word)) {
     return false;
   }
@@ -120,7 +128,7 @@ constexpr bool taken_alone(const word_spelling& s,
       return one_byte_value(w);
     case word_role::capital:
     case word_role::small:
-      return true;
+      return !w.goes_on();
     case word_role::none:
     case word_role::code_point:
     case word_role::byte_value:
@@ -133,8 +141,16 @@ constexpr window_word window_word_of(std::string_view lower,
                                      const typed_word& w) {
   const window_role role = w.role == word_role::capital ? window_role::capital
                            : w.role == word_role::small ? window_role::small
-                                                        : window_role::plain;
-  return {window_key_of(lower), role == window_role::plain ? w.value[0] : '\0',
+                           : w.goes_on() ? window_role::before_name
+                                         : window_role::plain;
+  const bool stands_for_value =
+      role == window_role::plain || role == window_role::before_name;
+  const std::string_view key_part = lower.substr(0, sizeof(window_key));
+  return {window_key_of(key_part),
+          lower.size() > sizeof(window_key)
+              ? static_cast<char>(lower[sizeof(window_key)] | 0x20)
+              : '\0',
+          stands_for_value ? w.value[0] : '\0',
           static_cast<unsigned char>(w.role == word_role::letter ? 0x20 : 0),
           role};
 }
@@ -151,6 +167,9 @@ constexpr bool two_words_alone(const phrase_step& step,
           phrase.role == word_role::character) &&
          one_byte_value(phrase);
 }
+
+// The longest name of two words the fast path takes: a key and its tail.
+inline constexpr std::size_t max_name_length = sizeof(window_key) + 1;
 
 // Each spelling's next of the same word, and each word's first: every
 // spelling of a word in one walk.
@@ -170,7 +189,7 @@ constexpr spellings_by_word spellings_by_word_of(const word_list& t) {
 }
 
 // The phrase's spellings, each two spellings with a space between, that
-// fit a key.
+// fit a key and the byte after it.
 template <std::size_t parts>
 constexpr void add_two_words(window_word_list& list, const phrase_step& step,
                              const spellings_by_word& by,
@@ -179,12 +198,12 @@ constexpr void add_two_words(window_word_list& list, const phrase_step& step,
     const std::string_view first = t.text_of(t.spellings[a - 1]);
     for (std::size_t b = by.first[step.word]; b != 0; b = by.next[b - 1]) {
       const std::string_view second = t.text_of(t.spellings[b - 1]);
-      if (first.size() + 1 + second.size() > sizeof(window_key) ||
+      if (first.size() + 1 + second.size() > max_name_length ||
           !ascii_word(first, t.hyphen_letter) ||
           !ascii_word(second, t.hyphen_letter)) {
         continue;
       }
-      char both[sizeof(window_key)] = {};
+      char both[max_name_length] = {};
       std::copy(first.begin(), first.end(), both);
       both[first.size()] = ' ';
       std::copy(second.begin(), second.end(), both + first.size() + 1);
