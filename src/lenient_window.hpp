@@ -239,16 +239,13 @@ class lenient_window {
     return {start, end, find_at(window_start + start, end - start)};
   }
 
-  // The phrase of the first two words of `b`, one space between and the
+  // The name of the first two words of `b`, one space between and the
   // second before `high`, or no word; where it is one, the first word is
-  // dropped from `b`.
+  // dropped from `b`. The caller has seen that `b` holds a second word.
   static found_word two_words_at(const char* window_start, word_bounds& b,
                                  unsigned high) {
     word_bounds rest = b;
     drop_first(rest);
-    if (rest.starts == 0) {
-      return {0, 0, nullptr};
-    }
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
     const auto second = static_cast<unsigned>(std::countr_zero(rest.starts));
@@ -257,34 +254,57 @@ class lenient_window {
       return {0, 0, nullptr};
     }
     const window_word* w = find_at(window_start + start, end - start);
-    if (w != nullptr) {
-      b = rest;
+    if (w == nullptr) {
+      return {0, 0, nullptr};
     }
+    b = rest;
     return {start, end, w};
   }
 
-  // The word of `length` bytes at `at`, or nullptr. Where letters are
-  // beyond ASCII, a word may be longer than a key: its bytes after the
-  // key's are its tail.
+  // The word of `length` bytes at `at`, or nullptr. A word may be longer
+  // than a key (a name of 17 bytes, or where letters are beyond ASCII, a
+  // word of them): its bytes after the key's are its tail.
   static const window_word* find_at(const char* at, unsigned length) {
     if (length > words::list.longest) {
       return nullptr;
     }
-    if constexpr (wide) {
-      const bool tail = length > sizeof(window_key);
-      return words::find(key_at<wide>(at, tail ? sizeof(window_key) : length),
-                         tail ? key_at<wide>(at + sizeof(window_key),
-                                             length - sizeof(window_key))
-                              : window_key{});
-    } else {
-      return words::find(key_at<wide>(at, length));
+    if (length <= sizeof(window_key)) [[likely]] {
+      if constexpr (wide) {
+        return words::find(key_at<wide>(at, length), window_key{});
+      } else {
+        return words::find(key_at<wide>(at, length));
+      }
     }
+    return words::find(
+        key_at<wide>(at, sizeof(window_key)),
+        key_at<wide>(at + sizeof(window_key), length - sizeof(window_key)));
+  }
+
+  // Whether the word that ends at `end` stands alone: the first byte after
+  // its blanks ends any name, as a comma, a line end or another byte of
+  // ASCII that is no hyphen does, and lies in the window.
+  static bool name_ends_after(const char* window_start, const byte_masks& m,
+                              unsigned end) {
+    const std::uint64_t after = ~m.blanks & bits_between(end, window);
+    if (after == 0) {
+      return false;
+    }
+    const auto at = static_cast<unsigned>(std::countr_zero(after));
+    const auto c = static_cast<unsigned char>(window_start[at]);
+    return ((m.letters >> at) & 1) == 0 && c != '-' && c < 0x80;
   }
 
   static void drop_first(word_bounds& b) {
     b.starts &= b.starts - 1;
     b.lasts &= b.lasts - 1;
   }
+
+  // What became of the first word of a window's rest.
+  enum class word_taken : unsigned char {
+    taken,
+    window_end,  // what it is depends on the next window
+    stop,        // left to the word machine
+  };
 
   // One window, from its first byte, which follows a word taken: each
   // word and the gap before it, up to the window's last whole word, or
@@ -298,31 +318,22 @@ class lenient_window {
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));
     unsigned gap = 0;  // where the gap after the last word taken starts
     while (b.starts != 0) {
-      found_word w = first_word(window_start, b);
-      if (w.word == nullptr) {
-        w = two_words_at(window_start, b, high);
-      }
-      if (w.word == nullptr || w.start >= high) {
-        return {gap, out, true};
-      }
-      drop_first(b);
-      if (w.word->role == window_role::plain) {
+      const found_word w = first_word(window_start, b);
+      if (w.word != nullptr && w.word->role == window_role::plain &&
+          w.start < high) [[likely]] {
+        drop_first(b);
         out = put_gap(window_start, m, gap, w.start, out);
         out = put_word(*w.word, window_start[w.start], out);
         gap = w.end;
         continue;
       }
-      if (b.starts == 0) {
-        break;  // the letter's word may be in the next window
+      const word_taken t = take_word(window_start, m, high, w, b, gap, out);
+      if (t == word_taken::window_end) {
+        break;
       }
-      const found_word letter = first_word(window_start, b);
-      if (!takes_case(m, w, letter) || letter.start >= high) {
+      if (t == word_taken::stop) {
         return {gap, out, true};
       }
-      drop_first(b);
-      out = put_gap(window_start, m, gap, w.start, out);
-      out = put_letter(*letter.word, w.word->role == window_role::small, out);
-      gap = letter.end;
     }
     return {gap, out, gap == 0};
   }
@@ -363,10 +374,55 @@ class lenient_window {
     }
   }
 
+  // A word other than one that stands for its value alone: a name of two
+  // words, a word that may begin one, or a case word and its letter's
+  // word.
+  static word_taken take_word(const char* window_start, const byte_masks& m,
+                              unsigned high, found_word w, word_bounds& b,
+                              unsigned& gap, char*& out) {
+    if (w.start >= high) {
+      return word_taken::stop;
+    }
+    const bool second_word = (b.starts & (b.starts - 1)) != 0;
+    if (w.word == nullptr || w.word->role == window_role::before_name) {
+      if (!second_word) {
+        return word_taken::window_end;
+      }
+      const found_word name = two_words_at(window_start, b, high);
+      if (name.word != nullptr) {
+        w = name;
+      } else if (w.word == nullptr ||
+                 !name_ends_after(window_start, m, w.end)) {
+        return word_taken::stop;
+      }
+    }
+    drop_first(b);
+    if (w.word->role == window_role::plain ||
+        w.word->role == window_role::before_name) {
+      out = put_gap(window_start, m, gap, w.start, out);
+      out = put_word(*w.word, window_start[w.start], out);
+      gap = w.end;
+      return word_taken::taken;
+    }
+    if (!second_word) {
+      return word_taken::window_end;  // the letter's word may be there
+    }
+    const found_word letter = first_word(window_start, b);
+    if (!takes_case(m, w, letter) || letter.start >= high) {
+      return word_taken::stop;
+    }
+    drop_first(b);
+    out = put_gap(window_start, m, gap, w.start, out);
+    out = put_letter(*letter.word, w.word->role == window_role::small, out);
+    gap = letter.end;
+    return word_taken::taken;
+  }
+
   // Whether a case word and the word after it make a letter.
   static bool takes_case(const byte_masks& m, const found_word& case_word,
                          const found_word& letter) {
     return letter.word != nullptr && letter.word->letter &&
+           letter.word->role == window_role::plain &&
            case_gap(m, case_word.end, letter.start);
   }
 };

@@ -104,6 +104,18 @@ const between_words cases[] = {
     {" Question  MARK\tfull stop ", "?.", ""},
     {" question, mark ", "", "question"},
     {" at sign at ", "@@", ""},
+    {" close parenthesis ", ")", ""},
+    {" exclamation POINT, Question Mark ", "!?", ""},
+    {" close parenthesisx ", "", "close"},
+    {" close parenthesix ", "", "close"},
+    // A word that may begin a name stands alone where a comma, a line end
+    // or another byte ends the name; a blank, a hyphen or a word may not.
+    {" at, alpha ", "@a", ""},
+    {" At.\n at,\n", "@.\n@,\n", ""},
+    {" at - alpha ", "@a", ""},
+    {" at\talpha at  sign ", "@a@", ""},
+    {" at-sign ", "@-", "sign"},
+    {" capital at ", "", "capital"},
     {" unicode E9 byte ff ", "\xC3\xA9\xFF", ""},
     // Faults after what the fast path took.
     {" alphax ", "", "alphax"},
@@ -206,6 +218,31 @@ TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
   std::mt19937 random(37);
   for (const in_alphabet& c : beyond_ascii_cases) {
     check_at_every_offset(c.words, *find_alphabet(c.alphabet), random);
+  }
+}
+
+// Where a hyphen may join the words of a name, as in French, a word that
+// may begin one stands alone before a comma, not before a hyphen.
+TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
+  struct joined {
+    std::string typed;
+    std::string decoded;
+  };
+  const joined cases[] = {
+      {" deux-points ", ":"},     {" deux - deux ", "22"},
+      {" deux, alpha ", "2a"},    {" deux, deux points, ", "2:"},
+      {" capital eugene, ", "E"}, {" capital eugene accent aigu, ", "\xC3\x89"},
+  };
+  std::mt19937 random(37);
+  const alphabet& french = *find_alphabet("fr");
+  const std::string tail = " bravo bravo bravo bravo bravo bravo bravo bravo";
+  for (const joined& c : cases) {
+    for (std::size_t pad = 0; pad <= 70; ++pad) {
+      const std::string typed =
+          "alpha" + std::string(pad, ' ') + c.typed + tail;
+      const unspelled u = both_paths(typed, french, random);
+      EXPECT_EQ(u.text, "a" + c.decoded + "bbbbbbbb") << typed;
+    }
   }
 }
 

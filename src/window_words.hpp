@@ -25,6 +25,9 @@ enum class window_role : unsigned char {
   plain,    // stands for its value
   capital,  // the letter's word after it is a capital
   small,    // and small
+  // Stands for its value where no word goes on with it, as "at" before
+  // a comma does; a name of two words may begin with it ("at sign").
+  before_name,
 };
 
 // A word of at most 16 bytes, each byte below 0x80 ORed with 0x20 (which
@@ -83,6 +86,9 @@ inline constexpr std::size_t max_window_words = 511;
 // beyond ASCII, two keys' worth, as a word of them takes two bytes a
 // letter (заглавная).
 inline constexpr std::size_t max_window_word = 2 * sizeof(window_key);
+// Where every letter is ASCII, a name of two words may have one byte
+// more than a key ("close parenthesis").
+inline constexpr std::size_t max_name_length = sizeof(window_key) + 1;
 
 struct window_word_list {
   window_word words[max_window_words + 1];
@@ -181,16 +187,17 @@ constexpr bool value_taken(const typed_word& w, bool wide) {
 
 // Whether the fast path takes a spelling of the tables by itself: one of
 // letters, found as the word it is a spelling of, which stands for a
-// value it writes or is a case word, and begins no phrase, whose meaning
-// the next words decide. Every other word stops the fast path, and the
-// word machine goes on from there.
+// value it writes or is a case word that begins no phrase. A word that
+// stands for a value and begins a phrase is taken where what follows it
+// ends the phrase. Every other word stops the fast path, and the word
+// machine goes on from there.
 template <std::size_t parts>
 constexpr bool taken_alone(const word_spelling& s,
                            const word_tables<parts>& t) {
   const std::string_view lower = t.text_of(s);
   const typed_word& w = t.words[s.word];
   const bool wide = t.letter_count != 0;
-  if (!letter_word(lower, t.hyphen_letter, wide) || w.goes_on() ||
+  if (!letter_word(lower, t.hyphen_letter, wide) ||
       find_typed_word(lower, t) != static_cast<int>(s.word)) {
     return false;
   }
@@ -200,7 +207,7 @@ constexpr bool taken_alone(const word_spelling& s,
       return value_taken(w, wide);
     case word_role::capital:
     case word_role::small:
-      return true;
+      return !w.goes_on();
     case word_role::none:
     case word_role::code_point:
     case word_role::byte_value:
@@ -215,11 +222,14 @@ constexpr window_word window_word_of(std::string_view typed,
                                      const typed_word& w) {
   const window_role role = w.role == word_role::capital ? window_role::capital
                            : w.role == word_role::small ? window_role::small
-                                                        : window_role::plain;
+                           : w.goes_on() ? window_role::before_name
+                                         : window_role::plain;
+  const bool stands_for_value =
+      role == window_role::plain || role == window_role::before_name;
   const bool letter = w.role == word_role::letter;
   const bool ascii_first = static_cast<unsigned char>(typed[0]) < 0x80;
   window_word ww{window_key_of(typed.substr(0, sizeof(window_key))),
-                 role == window_role::plain ? w.value[0] : '\0',
+                 stands_for_value ? w.value[0] : '\0',
                  static_cast<unsigned char>(letter && ascii_first ? 0x20 : 0),
                  role,
                  letter,
@@ -328,7 +338,7 @@ template <std::size_t parts>
 constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   window_word_list list{};
   list.hyphen_letter = t.hyphen_letter;
-  list.longest = t.letter_count != 0 ? max_window_word : sizeof(window_key);
+  list.longest = t.letter_count != 0 ? max_window_word : max_name_length;
   for (std::size_t i = 0; i < t.spelling_count; ++i) {
     if (taken_alone(t.spellings[i], t)) {
       add_in_cases(list, t.text_of(t.spellings[i]), t.spellings[i].word, true,
