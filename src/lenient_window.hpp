@@ -38,15 +38,22 @@ struct window_taken {
 // dropped, and so are the blanks after the first word and before the
 // second; what lies between is kept. In a gap shorter than a window the
 // blanks are too few to be kept as a long run.
-inline char* put_gap(const char* window_start, const byte_masks& m,
-                     unsigned from, unsigned to, char* out) {
-  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
-  if ((kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0) {
-    return out;
+// A word's byte follows at `out`, so that what is written there when
+// nothing is kept is written over. With 0 <= from <= to < 64.
+[[gnu::always_inline]] inline char* put_gap(const char* window_start,
+                                            const byte_masks& m, unsigned from,
+                                            unsigned to, char* out) {
+  const std::uint64_t kept =
+      ~m.blanks & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
+  if ((kept & (kept - 1)) != 0) [[unlikely]] {
+    const auto first = static_cast<unsigned>(std::countr_zero(kept));
+    const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
+    return copy_run(window_start + first, last + 1 - first, out);
   }
-  const auto first = static_cast<unsigned>(std::countr_zero(kept));
-  const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
-  return copy_run(window_start + first, last + 1 - first, out);
+  // No byte but blanks, or one, which goes if it is a comma or a hyphen:
+  // with no branch, as a line end between typed words comes at random.
+  *out = window_start[std::countr_zero(kept | (std::uint64_t{1} << 63))];
+  return out + ((kept & ~m.separators) != 0);
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
@@ -199,7 +206,8 @@ class lenient_window {
   }
 
   // The first word of `b`, which must hold one, and what it is.
-  static found_word first_word(const char* window_start, const word_bounds& b) {
+  [[gnu::always_inline]] static found_word first_word(const char* window_start,
+                                                      const word_bounds& b) {
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
     const unsigned length = end - start;
@@ -262,6 +270,16 @@ class lenient_window {
     stop,        // left to the word machine
   };
 
+  // How far a window is taken: the words left, where the gap after the
+  // last word taken starts, and the output's end. Passed by value, so that
+  // the loop over the words keeps it in registers.
+  struct window_walk {
+    word_bounds b;
+    unsigned gap;
+    char* out;
+    word_taken taken;
+  };
+
   // One window, from its first byte, which follows a word taken: each
   // word and the gap before it, up to the window's last whole word, or
   // to the first thing that the fast path does not take: a word it does
@@ -269,76 +287,90 @@ class lenient_window {
   // its letter's word.
   static window_result take_window(const char* window_start, const byte_masks m,
                                    char* out) {
-    word_bounds b = word_bounds_of(window_start, m, hyphen_letter);
+    window_walk k{word_bounds_of(window_start, m, hyphen_letter), 0, out,
+                  word_taken::taken};
     // Words from the first high byte on are not taken.
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));
-    unsigned gap = 0;  // where the gap after the last word taken starts
-    while (b.starts != 0) {
-      const found_word w = first_word(window_start, b);
+    while (k.b.starts != 0) {
+      const found_word w = first_word(window_start, k.b);
       if (w.word != nullptr && w.word->role == window_role::plain &&
           w.start < high) [[likely]] {
-        drop_first(b);
-        out = put_gap(window_start, m, gap, w.start, out);
-        *out++ = static_cast<char>(w.word->value |
-                                   (window_start[w.start] & w.word->case_bit));
-        gap = w.end;
+        drop_first(k.b);
+        k.out = put_gap(window_start, m, k.gap, w.start, k.out);
+        *k.out++ = static_cast<char>(
+            w.word->value | (window_start[w.start] & w.word->case_bit));
+        k.gap = w.end;
         continue;
       }
-      const word_taken t = take_word(window_start, m, high, w, b, gap, out);
-      if (t == word_taken::window_end) {
+      k = take_word(window_start, m, high, w, k);
+      if (k.taken == word_taken::window_end) {
         break;
       }
-      if (t == word_taken::stop) {
-        return {gap, out, true};
+      if (k.taken == word_taken::stop) {
+        return {k.gap, k.out, true};
       }
     }
-    return {gap, out, gap == 0};
+    return {k.gap, k.out, k.gap == 0};
   }
 
   // A word other than one that stands for its value alone: a name of two
   // words, a word that may begin one, or a case word and its letter's
   // word.
-  static word_taken take_word(const char* window_start, const byte_masks& m,
-                              unsigned high, found_word w, word_bounds& b,
-                              unsigned& gap, char*& out) {
+  [[gnu::always_inline]] static window_walk take_word(const char* window_start,
+                                                      const byte_masks& m,
+                                                      unsigned high,
+                                                      found_word w,
+                                                      window_walk k) {
+    k.taken = word_taken::stop;
     if (w.start >= high) {
-      return word_taken::stop;
+      return k;
     }
-    const bool second_word = (b.starts & (b.starts - 1)) != 0;
+    const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
     if (w.word == nullptr || w.word->role == window_role::before_name) {
       if (!second_word) {
-        return word_taken::window_end;
+        k.taken = word_taken::window_end;
+        return k;
       }
-      const found_word name = two_words_at(window_start, b, high);
+      const found_word name = two_words_at(window_start, k.b, high);
       if (name.word != nullptr) {
         w = name;
       } else if (w.word == nullptr ||
                  !name_ends_after(window_start, m, w.end)) {
-        return word_taken::stop;
+        return k;
       }
     }
-    drop_first(b);
+    drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
-      out = put_gap(window_start, m, gap, w.start, out);
-      *out++ = static_cast<char>(w.word->value |
-                                 (window_start[w.start] & w.word->case_bit));
-      gap = w.end;
-      return word_taken::taken;
+      k.out = put_gap(window_start, m, k.gap, w.start, k.out);
+      *k.out++ = static_cast<char>(w.word->value |
+                                   (window_start[w.start] & w.word->case_bit));
+      k.gap = w.end;
+      k.taken = word_taken::taken;
+      return k;
     }
+    return take_case(window_start, m, high, w, second_word, k);
+  }
+
+  // A case word, whose letter's word follows it.
+  [[gnu::always_inline]] static window_walk take_case(
+      const char* window_start, const byte_masks& m, unsigned high,
+      const found_word& w, bool second_word, window_walk k) {
     if (!second_word) {
-      return word_taken::window_end;  // the letter's word may be there
+      k.taken = word_taken::window_end;  // the letter's word may be there
+      return k;
     }
-    const found_word letter = first_word(window_start, b);
+    const found_word letter = first_word(window_start, k.b);
     if (!takes_case(m, w, letter) || letter.start >= high) {
-      return word_taken::stop;
+      return k;
     }
-    drop_first(b);
-    out = put_gap(window_start, m, gap, w.start, out);
-    *out++ = static_cast<char>(letter.word->value |
-                               (w.word->role == window_role::small ? 0x20 : 0));
-    gap = letter.end;
-    return word_taken::taken;
+    drop_first(k.b);
+    k.out = put_gap(window_start, m, k.gap, w.start, k.out);
+    *k.out++ = static_cast<char>(
+        letter.word->value | (w.word->role == window_role::small ? 0x20 : 0));
+    k.gap = letter.end;
+    k.taken = word_taken::taken;
+    return k;
   }
 
   // Whether a case word and the word after it make a letter.
