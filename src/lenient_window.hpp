@@ -139,7 +139,9 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      byte_masks m = words_and_spaces_in(t.at);
+      // Typed text seldom holds a window of letters and spaces alone.
+      byte_masks m =
+          typed_windows == 0 ? words_and_spaces_in(t.at) : byte_masks{};
       if (m.letters == 0) {
         m = masks_of(t.at);
         if constexpr (wide) {
@@ -205,11 +207,17 @@ class lenient_window {
     }
   }
 
+  // The place of the lowest bit of `bits`, which has one: with no test
+  // for none.
+  static unsigned lowest(std::uint64_t bits) {
+    return static_cast<unsigned>(__builtin_ctzll(bits));
+  }
+
   // The first word of `b`, which must hold one, and what it is.
   [[gnu::always_inline]] static found_word first_word(const char* window_start,
                                                       const word_bounds& b) {
-    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
-    const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
+    const unsigned start = lowest(b.starts);
+    const unsigned end = lowest(b.lasts) + 1;
     const unsigned length = end - start;
     return {start, end,
             length > sizeof(window_key)
