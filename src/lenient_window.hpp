@@ -33,6 +33,18 @@ struct window_taken {
   const char* line_start;  // after the last of them, or nullptr
 };
 
+// The bytes of a window that a gap between two words keeps.
+struct gap_masks {
+  std::uint64_t kept;   // no blank
+  std::uint64_t alone;  // and no comma or hyphen either: kept alone
+};
+
+// Taken out of the window's masks into values of their own, which the
+// stores to the output leave in registers: a char may alias anything.
+inline gap_masks gap_masks_of(const byte_masks& m) {
+  return {~m.blanks, ~(m.blanks | m.separators)};
+}
+
 // The bytes between two words, from bit `from` to bit `to`, as the word
 // machine leaves them: a comma or a hyphen alone among blanks is
 // dropped, and so are the blanks after the first word and before the
@@ -41,10 +53,10 @@ struct window_taken {
 // A word's byte follows at `out`, so that what is written there when
 // nothing is kept is written over. With 0 <= from <= to < 64.
 [[gnu::always_inline]] inline char* put_gap(const char* window_start,
-                                            const byte_masks& m, unsigned from,
+                                            gap_masks g, unsigned from,
                                             unsigned to, char* out) {
   const std::uint64_t kept =
-      ~m.blanks & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
+      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
   if ((kept & (kept - 1)) != 0) [[unlikely]] {
     const auto first = static_cast<unsigned>(std::countr_zero(kept));
     const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
@@ -53,7 +65,7 @@ struct window_taken {
   // No byte but blanks, or one, which goes if it is a comma or a hyphen:
   // with no branch, as a line end between typed words comes at random.
   *out = window_start[std::countr_zero(kept | (std::uint64_t{1} << 63))];
-  return out + ((kept & ~m.separators) != 0);
+  return out + ((kept & g.alone) != 0 ? 1 : 0);
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
@@ -162,7 +174,7 @@ class lenient_window {
         }
       }
       if (r.taken == 0) {
-        r = take_window(t.at, m, t.out);
+        r = take_window(t.at, m, {{}, 0, t.out, word_taken::taken});
       }
       count_line_ends(t, m.line_ends & bits_between(0, r.taken));
       t.at += r.taken;
@@ -288,23 +300,23 @@ class lenient_window {
     word_taken taken;
   };
 
-  // One window, from its first byte, which follows a word taken: each
-  // word and the gap before it, up to the window's last whole word, or
-  // to the first thing that the fast path does not take: a word it does
-  // not know, a byte of 0x80 or more before a word, a case word without
-  // its letter's word.
+  // One window, from its first byte, which follows a word taken, into the
+  // output at k.out: each word and the gap before it, up to the window's
+  // last whole word, or to the first thing that the fast path does not
+  // take: a word it does not know, a byte of 0x80 or more before a word, a
+  // case word without its letter's word.
   static window_result take_window(const char* window_start, const byte_masks m,
-                                   char* out) {
-    window_walk k{word_bounds_of(window_start, m, hyphen_letter), 0, out,
-                  word_taken::taken};
+                                   window_walk k) {
+    k.b = word_bounds_of(window_start, m, hyphen_letter);
     // Words from the first high byte on are not taken.
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));
+    const gap_masks g = gap_masks_of(m);
     while (k.b.starts != 0) {
       const found_word w = first_word(window_start, k.b);
       if (w.word != nullptr && w.word->role == window_role::plain &&
           w.start < high) [[likely]] {
         drop_first(k.b);
-        k.out = put_gap(window_start, m, k.gap, w.start, k.out);
+        k.out = put_gap(window_start, g, k.gap, w.start, k.out);
         *k.out++ = static_cast<char>(
             w.word->value | (window_start[w.start] & w.word->case_bit));
         k.gap = w.end;
@@ -350,7 +362,7 @@ class lenient_window {
     drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
-      k.out = put_gap(window_start, m, k.gap, w.start, k.out);
+      k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
       *k.out++ = static_cast<char>(w.word->value |
                                    (window_start[w.start] & w.word->case_bit));
       k.gap = w.end;
@@ -373,7 +385,7 @@ class lenient_window {
       return k;
     }
     drop_first(k.b);
-    k.out = put_gap(window_start, m, k.gap, w.start, k.out);
+    k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
     *k.out++ = static_cast<char>(
         letter.word->value | (w.word->role == window_role::small ? 0x20 : 0));
     k.gap = letter.end;
