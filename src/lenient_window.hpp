@@ -34,20 +34,39 @@ struct window_taken {
   const char* line_start;  // after the last of them, or nullptr
 };
 
+// The bytes of a window that a gap between two words keeps.
+struct gap_masks {
+  std::uint64_t kept;   // no blank
+  std::uint64_t alone;  // and no comma or hyphen either: kept alone
+};
+
+// Taken out of the window's masks into values of their own, which the
+// stores to the output leave in registers: a char may alias anything.
+inline gap_masks gap_masks_of(const byte_masks& m) {
+  return {~m.blanks, ~(m.blanks | m.separators)};
+}
+
 // The bytes between two words, from bit `from` to bit `to`, as the word
 // machine leaves them: a comma or a hyphen alone among blanks is
 // dropped, and so are the blanks after the first word and before the
 // second; what lies between is kept. In a gap shorter than a window the
 // blanks are too few to be kept as a long run.
-inline char* put_gap(const char* window_start, const byte_masks& m,
-                     unsigned from, unsigned to, char* out) {
-  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
-  if ((kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0) {
-    return out;
+// A word's byte follows at `out`, so that what is written there when
+// nothing is kept is written over. With 0 <= from <= to < 64.
+[[gnu::always_inline]] inline char* put_gap(const char* window_start,
+                                            gap_masks g, unsigned from,
+                                            unsigned to, char* out) {
+  const std::uint64_t kept =
+      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
+  if ((kept & (kept - 1)) != 0) [[unlikely]] {
+    const auto first = static_cast<unsigned>(std::countr_zero(kept));
+    const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
+    return copy_run(window_start + first, last + 1 - first, out);
   }
-  const auto first = static_cast<unsigned>(std::countr_zero(kept));
-  const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
-  return copy_run(window_start + first, last + 1 - first, out);
+  // No byte but blanks, or one, which goes if it is a comma or a hyphen:
+  // with no branch, as a line end between typed words comes at random.
+  *out = window_start[std::countr_zero(kept | (std::uint64_t{1} << 63))];
+  return out + ((kept & g.alone) != 0 ? 1 : 0);
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
@@ -133,6 +152,10 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
+      // Typed text seldom holds a window of letters and spaces alone: the
+      // windows after one that failed the check of radiospell's output
+      // skip that test.
+      const bool spelled_next = typed_windows == 0;
       window_result r{0, t.out, false};
       byte_masks m{};
       bool spelled_tried = false;
@@ -150,9 +173,9 @@ class lenient_window {
       }
       if (r.taken == 0) {
         if (wide || !spelled_tried) {
-          m = word_masks(t.at);
+          m = word_masks(t.at, spelled_next);
         }
-        r = take_window(t.at, m, t.out);
+        r = take_window(t.at, m, {{}, 0, t.out, word_taken::taken});
       }
       count_line_ends(t, m.line_ends & bits_between(0, r.taken));
       t.at += r.taken;
@@ -177,8 +200,13 @@ class lenient_window {
   // only where it is a word whole, whose bytes are letters, and the gaps
   // between the words taken hold none. Elsewhere such a byte is an other
   // byte, and the windows stop at the first of a blank or a dash.
-  static byte_masks word_masks(const char* window_start) {
-    byte_masks m = words_and_spaces_in<wide>(window_start);
+  // Where not `letters_and_spaces_first`, the window is taken for typed
+  // text, with no test for letters and spaces alone.
+  static byte_masks word_masks(const char* window_start,
+                               bool letters_and_spaces_first) {
+    byte_masks m = letters_and_spaces_first
+                       ? words_and_spaces_in<wide>(window_start)
+                       : byte_masks{};
     if (m.letters == 0) {
       m = masks_of(window_start);
       if constexpr (wide) {
@@ -203,7 +231,7 @@ class lenient_window {
       }
       return m;
     } else {
-      return word_masks(window_start);
+      return word_masks(window_start, true);
     }
   }
 
@@ -232,10 +260,17 @@ class lenient_window {
     }
   }
 
+  // The place of the lowest bit of `bits`, which has one: with no test
+  // for none.
+  static unsigned lowest(std::uint64_t bits) {
+    return static_cast<unsigned>(__builtin_ctzll(bits));
+  }
+
   // The first word of `b`, which must hold one, and what it is.
-  static found_word first_word(const char* window_start, const word_bounds& b) {
-    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
-    const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
+  [[gnu::always_inline]] static found_word first_word(const char* window_start,
+                                                      const word_bounds& b) {
+    const unsigned start = lowest(b.starts);
+    const unsigned end = lowest(b.lasts) + 1;
     return {start, end, find_at(window_start + start, end - start)};
   }
 
@@ -306,36 +341,46 @@ class lenient_window {
     stop,        // left to the word machine
   };
 
-  // One window, from its first byte, which follows a word taken: each
-  // word and the gap before it, up to the window's last whole word, or
-  // to the first thing that the fast path does not take: a word it does
-  // not know, a byte of 0x80 or more before a word, a case word without
-  // its letter's word.
+  // How far a window is taken: the words left, where the gap after the
+  // last word taken starts, and the output's end. Passed by value, so that
+  // the loop over the words keeps it in registers.
+  struct window_walk {
+    word_bounds b;
+    unsigned gap;
+    char* out;
+    word_taken taken;
+  };
+
+  // One window, from its first byte, which follows a word taken, into the
+  // output at k.out: each word and the gap before it, up to the window's
+  // last whole word, or to the first thing that the fast path does not
+  // take: a word it does not know, a byte of 0x80 or more before a word, a
+  // case word without its letter's word.
   static window_result take_window(const char* window_start, const byte_masks m,
-                                   char* out) {
-    word_bounds b = word_bounds_of(window_start, m, hyphen_letter);
+                                   window_walk k) {
+    k.b = word_bounds_of(window_start, m, hyphen_letter);
     // Words from the first high byte on are not taken.
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));
-    unsigned gap = 0;  // where the gap after the last word taken starts
-    while (b.starts != 0) {
-      const found_word w = first_word(window_start, b);
+    const gap_masks g = gap_masks_of(m);
+    while (k.b.starts != 0) {
+      const found_word w = first_word(window_start, k.b);
       if (w.word != nullptr && w.word->role == window_role::plain &&
           w.start < high) [[likely]] {
-        drop_first(b);
-        out = put_gap(window_start, m, gap, w.start, out);
-        out = put_word(*w.word, window_start[w.start], out);
-        gap = w.end;
+        drop_first(k.b);
+        k.out = put_gap(window_start, g, k.gap, w.start, k.out);
+        k.out = put_word(*w.word, window_start[w.start], k.out);
+        k.gap = w.end;
         continue;
       }
-      const word_taken t = take_word(window_start, m, high, w, b, gap, out);
-      if (t == word_taken::window_end) {
+      k = take_word(window_start, m, high, w, k);
+      if (k.taken == word_taken::window_end) {
         break;
       }
-      if (t == word_taken::stop) {
-        return {gap, out, true};
+      if (k.taken == word_taken::stop) {
+        return {k.gap, k.out, true};
       }
     }
-    return {gap, out, gap == 0};
+    return {k.gap, k.out, k.gap == 0};
   }
 
   // The case of a word whose first byte is `first`, 1 where its first
@@ -377,45 +422,59 @@ class lenient_window {
   // A word other than one that stands for its value alone: a name of two
   // words, a word that may begin one, or a case word and its letter's
   // word.
-  static word_taken take_word(const char* window_start, const byte_masks& m,
-                              unsigned high, found_word w, word_bounds& b,
-                              unsigned& gap, char*& out) {
+  [[gnu::always_inline]] static window_walk take_word(const char* window_start,
+                                                      const byte_masks& m,
+                                                      unsigned high,
+                                                      found_word w,
+                                                      window_walk k) {
+    k.taken = word_taken::stop;
     if (w.start >= high) {
-      return word_taken::stop;
+      return k;
     }
-    const bool second_word = (b.starts & (b.starts - 1)) != 0;
+    const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
     if (w.word == nullptr || w.word->role == window_role::before_name) {
       if (!second_word) {
-        return word_taken::window_end;
+        k.taken = word_taken::window_end;
+        return k;
       }
-      const found_word name = two_words_at(window_start, b, high);
+      const found_word name = two_words_at(window_start, k.b, high);
       if (name.word != nullptr) {
         w = name;
       } else if (w.word == nullptr ||
                  !name_ends_after(window_start, m, w.end)) {
-        return word_taken::stop;
+        return k;
       }
     }
-    drop_first(b);
+    drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
-      out = put_gap(window_start, m, gap, w.start, out);
-      out = put_word(*w.word, window_start[w.start], out);
-      gap = w.end;
-      return word_taken::taken;
+      k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+      k.out = put_word(*w.word, window_start[w.start], k.out);
+      k.gap = w.end;
+      k.taken = word_taken::taken;
+      return k;
     }
+    return take_case(window_start, m, high, w, second_word, k);
+  }
+
+  // A case word, whose letter's word follows it.
+  [[gnu::always_inline]] static window_walk take_case(
+      const char* window_start, const byte_masks& m, unsigned high,
+      const found_word& w, bool second_word, window_walk k) {
     if (!second_word) {
-      return word_taken::window_end;  // the letter's word may be there
+      k.taken = word_taken::window_end;  // the letter's word may be there
+      return k;
     }
-    const found_word letter = first_word(window_start, b);
+    const found_word letter = first_word(window_start, k.b);
     if (!takes_case(m, w, letter) || letter.start >= high) {
-      return word_taken::stop;
+      return k;
     }
-    drop_first(b);
-    out = put_gap(window_start, m, gap, w.start, out);
-    out = put_letter(*letter.word, w.word->role == window_role::small, out);
-    gap = letter.end;
-    return word_taken::taken;
+    drop_first(k.b);
+    k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+    k.out = put_letter(*letter.word, w.word->role == window_role::small, k.out);
+    k.gap = letter.end;
+    k.taken = word_taken::taken;
+    return k;
   }
 
   // Whether a case word and the word after it make a letter.
