@@ -166,7 +166,7 @@ TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
     std::string typed;
     std::string decoded;
   };
-  const joined cases[] = {
+  const joined names[] = {
       {" deux-points ", ":"},     {" deux - deux ", "22"},
       {" deux, alpha ", "2a"},    {" deux, deux points, ", "2:"},
       {" capital eugene, ", "E"}, {" capital eugene accent aigu, ", "\xC3\x89"},
@@ -174,7 +174,7 @@ TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
   std::mt19937 random(37);
   const alphabet& french = *find_alphabet("fr");
   const std::string tail = " bravo bravo bravo bravo bravo bravo bravo bravo";
-  for (const joined& c : cases) {
+  for (const joined& c : names) {
     for (std::size_t pad = 0; pad <= 70; ++pad) {
       const std::string typed =
           "alpha" + std::string(pad, ' ') + c.typed + tail;

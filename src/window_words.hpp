@@ -146,10 +146,9 @@ constexpr window_word window_word_of(std::string_view lower,
   const bool stands_for_value =
       role == window_role::plain || role == window_role::before_name;
   const std::string_view key_part = lower.substr(0, sizeof(window_key));
+  const std::string_view tail = lower.substr(key_part.size());
   return {window_key_of(key_part),
-          lower.size() > sizeof(window_key)
-              ? static_cast<char>(lower[sizeof(window_key)] | 0x20)
-              : '\0',
+          tail.empty() ? '\0' : static_cast<char>(tail.front() | 0x20),
           stands_for_value ? w.value[0] : '\0',
           static_cast<unsigned char>(w.role == word_role::letter ? 0x20 : 0),
           role};
