@@ -5,13 +5,15 @@
 // machine alone, whole and cut into pieces at boundaries drawn from the
 // same bytes, and checks that both give the same text and fault. The
 // bytes are decoded as they are, and also read as a list of words: each
-// byte below 0xA0 one of the alphabet's words, in one of three cases,
-// each byte from 0xA0 on what people put between words, so that random
+// byte below 0xA0 one of the alphabet's words, as a hint shows it, small
+// or in capitals (letters beyond ASCII too), each byte from 0xA0 on what
+// people put between words, so that random
 // bytes make long runs of words that the fast path takes.
 //
 // Input: byte 0 picks the alphabet; byte 1 how many cuts to make; the
 // next bytes, two per cut, give the cut points; the rest is the text.
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -56,6 +58,22 @@ void check_both_paths(std::string_view text, const alphabet& a,
   }
 }
 
+// A word with every letter small or capital, those beyond ASCII too.
+std::string in_one_case(std::string_view word, bool small) {
+  std::string cased;
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t n = std::max<std::size_t>(
+        1, utf8_length(static_cast<unsigned char>(word[i])));
+    const char32_t c = code_point_at(word.data() + i, n);
+    char bytes[4] = {};
+    cased.append(
+        bytes, put_code_point(small ? simple_lowercase(c) : simple_uppercase(c),
+                              bytes));
+    i += n;
+  }
+  return cased;
+}
+
 std::string as_words(std::string_view bytes, const word_list& t) {
   static constexpr std::string_view gaps[] = {
       " ", " ", " ",        ", ",   " - ",     "\n",  "  ",
@@ -68,16 +86,9 @@ std::string as_words(std::string_view bytes, const word_list& t) {
       text += gaps[(b - 0xA0) % std::size(gaps)];
       continue;
     }
-    std::string word(t.words[b % t.word_count].spelling);
+    const std::string_view word = t.words[b % t.word_count].spelling;
     const std::size_t form = b / t.word_count % 3;
-    for (char& l : word) {
-      l = form == 0   ? l
-          : form == 1 ? fold(l)
-                      : (is_ascii_letter(static_cast<unsigned char>(l))
-                             ? static_cast<char>(l & ~0x20)
-                             : l);
-    }
-    text += word;
+    text += form == 0 ? std::string(word) : in_one_case(word, form == 1);
     text += ' ';
   }
   return text;

@@ -37,20 +37,39 @@ struct window_taken {
   const char* line_start;  // after the last of them, or nullptr
 };
 
+// The bytes of a window that a gap between two words keeps.
+struct gap_masks {
+  std::uint64_t kept;   // no blank
+  std::uint64_t alone;  // and no comma or hyphen either: kept alone
+};
+
+// Taken out of the window's masks into values of their own, which the
+// stores to the output leave in registers: a char may alias anything.
+inline gap_masks gap_masks_of(const byte_masks& m) {
+  return {~m.blanks, ~(m.blanks | m.separators)};
+}
+
 // The bytes between two words, from bit `from` to bit `to`, as the word
 // machine leaves them: a comma or a hyphen alone among blanks is
 // dropped, and so are the blanks after the first word and before the
 // second; what lies between is kept. In a gap shorter than a window the
 // blanks are too few to be kept as a long run.
-inline char* put_gap(const char* window_start, const byte_masks& m,
-                     unsigned from, unsigned to, char* out) {
-  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
-  if ((kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0) {
-    return out;
+// A word's byte follows at `out`, so that what is written there when
+// nothing is kept is written over. With 0 <= from <= to < 64.
+[[gnu::always_inline]] inline char* put_gap(const char* window_start,
+                                            gap_masks g, unsigned from,
+                                            unsigned to, char* out) {
+  const std::uint64_t kept =
+      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
+  if ((kept & (kept - 1)) != 0) [[unlikely]] {
+    const auto first = static_cast<unsigned>(std::countr_zero(kept));
+    const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
+    return copy_run(window_start + first, last + 1 - first, out);
   }
-  const auto first = static_cast<unsigned>(std::countr_zero(kept));
-  const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
-  return copy_run(window_start + first, last + 1 - first, out);
+  // No byte but blanks, or one, which goes if it is a comma or a hyphen:
+  // with no branch, as a line end between typed words comes at random.
+  *out = window_start[std::countr_zero(kept | (std::uint64_t{1} << 63))];
+  return out + ((kept & g.alone) != 0 ? 1 : 0);
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
@@ -158,25 +177,26 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      byte_masks m = masks_of(t.at);
-      if constexpr (wide) {
-        m.high = run_before(m);
-      } else if (m.high != 0) {
-        m.high = sequences_in(t.at);
-      }
       window_result r{0, t.out, false};
+      byte_masks m{};
+      bool spelled_tried = false;
       if constexpr (reads_code_words<alphabet_index>()) {
         // Radiospell's output is checked in a window at once; other text
         // fails that check, and the next windows go word by word.
         if (typed_windows == 0) {
+          m = spelled_masks(t.at);
           r = take_spelled(t.at, m, t.out);
           typed_windows = r.taken == 0 ? typed_windows_after_failure : 0;
+          spelled_tried = true;
         } else {
           --typed_windows;
         }
       }
       if (r.taken == 0) {
-        r = take_window(t.at, m, t.out);
+        if (wide || !spelled_tried) {
+          m = word_masks(t.at);
+        }
+        r = take_window(t.at, m, {{}, 0, t.out, word_taken::taken});
       }
       count_line_ends(t, m.line_ends & bits_between(0, r.taken));
       t.at += r.taken;
@@ -193,12 +213,41 @@ class lenient_window {
   static constexpr unsigned typed_windows_after_failure = 16;
   static constexpr char hyphen_letter = words::list.hyphen_letter;
   // Whether a byte of 0x80 or more may be a letter's, and go on with the
-  // ASCII letters before it as one word.
+  // ASCII letters beside it as one word.
   static constexpr bool wide = alphabet_words<alphabet_index>.letter_count != 0;
+
+  // The masks that the words are taken by. Where letters are beyond
+  // ASCII, bytes of 0x80 or more count as letters: a run of them is taken
+  // only where it is a word whole, whose bytes are letters, and the gaps
+  // between the words taken hold none. Elsewhere such a byte is an other
+  // byte, and the windows stop at the first of a blank or a dash.
+  static byte_masks word_masks(const char* window_start) {
+    byte_masks m = masks_of<wide>(window_start);
+    if constexpr (wide) {
+      m.letters |= m.high;
+      m.high = 0;
+    } else if (m.high != 0) {
+      m.high = sequences_in(window_start);
+    }
+    return m;
+  }
+
+  // The masks that radiospell's output is checked by: its words are of
+  // ASCII letters, and where letters are beyond ASCII, they are checked up
+  // to the first byte of 0x80 or more (see run_before).
+  static byte_masks spelled_masks(const char* window_start) {
+    if constexpr (wide) {
+      byte_masks m = masks_of(window_start);
+      m.high = run_before(m);
+      return m;
+    } else {
+      return word_masks(window_start);
+    }
+  }
 
   // Where a window's first byte of 0x80 or more is, as a mask's one bit,
   // moved back to the start of a run of ASCII letters right before it,
-  // which may be one word with it: the words taken end before.
+  // which may be one word with it: the words checked end before.
   static std::uint64_t run_before(const byte_masks& m) {
     if (m.high == 0) {
       return 0;
@@ -221,41 +270,73 @@ class lenient_window {
     }
   }
 
-  // The first word of `b`, which must hold one, and what it is.
-  static found_word first_word(const char* window_start, const word_bounds& b) {
-    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
-    const auto end = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
-    const unsigned length = end - start;
-    return {start, end,
-            length > sizeof(window_key)
-                ? nullptr
-                : words::find(key_at(window_start + start, length))};
+  // The place of the lowest bit of `bits`, which has one: with no test
+  // for none.
+  static unsigned lowest(std::uint64_t bits) {
+    return static_cast<unsigned>(__builtin_ctzll(bits));
   }
 
-  // The phrase of the first two words of `b`, one space between and the
+  // The first word of `b`, which must hold one, and what it is.
+  [[gnu::always_inline]] static found_word first_word(const char* window_start,
+                                                      const word_bounds& b) {
+    const unsigned start = lowest(b.starts);
+    const unsigned end = lowest(b.lasts) + 1;
+    return {start, end, find_at(window_start + start, end - start)};
+  }
+
+  // The name of the first two words of `b`, one space between and the
   // second before `high`, or no word; where it is one, the first word is
-  // dropped from `b`.
+  // dropped from `b`. The caller has seen that `b` holds a second word.
   static found_word two_words_at(const char* window_start, word_bounds& b,
                                  unsigned high) {
     word_bounds rest = b;
     drop_first(rest);
-    if (rest.starts == 0) {
-      return {0, 0, nullptr};
-    }
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
     const auto second = static_cast<unsigned>(std::countr_zero(rest.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
-    if (second != space + 1 || window_start[space] != ' ' ||
-        end - start > sizeof(window_key) || second >= high) {
+    if (second != space + 1 || window_start[space] != ' ' || second >= high) {
       return {0, 0, nullptr};
     }
-    const window_word* w =
-        words::find(key_at(window_start + start, end - start));
-    if (w != nullptr) {
-      b = rest;
+    const window_word* w = find_at(window_start + start, end - start);
+    if (w == nullptr) {
+      return {0, 0, nullptr};
     }
+    b = rest;
     return {start, end, w};
+  }
+
+  // The word of `length` bytes at `at`, or nullptr. A word may be longer
+  // than a key (a name of 17 bytes, or where letters are beyond ASCII, a
+  // word of them): its bytes after the key's are its tail.
+  static const window_word* find_at(const char* at, unsigned length) {
+    if (length > words::list.longest) {
+      return nullptr;
+    }
+    if (length <= sizeof(window_key)) [[likely]] {
+      if constexpr (wide) {
+        return words::find(key_at<wide>(at, length), window_key{});
+      } else {
+        return words::find(key_at<wide>(at, length));
+      }
+    }
+    return words::find(
+        key_at<wide>(at, sizeof(window_key)),
+        key_at<wide>(at + sizeof(window_key), length - sizeof(window_key)));
+  }
+
+  // Whether the word that ends at `end` stands alone: the first byte after
+  // its blanks ends any name, as a comma, a line end or another byte of
+  // ASCII that is no hyphen does, and lies in the window.
+  static bool name_ends_after(const char* window_start, const byte_masks& m,
+                              unsigned end) {
+    const std::uint64_t after = ~m.blanks & bits_between(end, window);
+    if (after == 0) {
+      return false;
+    }
+    const auto at = static_cast<unsigned>(std::countr_zero(after));
+    const auto c = static_cast<unsigned char>(window_start[at]);
+    return ((m.letters >> at) & 1) == 0 && c != '-' && c < 0x80;
   }
 
   static void drop_first(word_bounds& b) {
@@ -263,53 +344,154 @@ class lenient_window {
     b.lasts &= b.lasts - 1;
   }
 
-  // One window, from its first byte, which follows a word taken: each
-  // word and the gap before it, up to the window's last whole word, or
-  // to the first thing that the fast path does not take: a word it does
-  // not know, a byte of 0x80 or more before a word, a case word without
-  // its letter's word.
+  // What became of the first word of a window's rest.
+  enum class word_taken : unsigned char {
+    taken,
+    window_end,  // what it is depends on the next window
+    stop,        // left to the word machine
+  };
+
+  // How far a window is taken: the words left, where the gap after the
+  // last word taken starts, and the output's end. Passed by value, so that
+  // the loop over the words keeps it in registers.
+  struct window_walk {
+    word_bounds b;
+    unsigned gap;
+    char* out;
+    word_taken taken;
+  };
+
+  // One window, from its first byte, which follows a word taken, into the
+  // output at k.out: each word and the gap before it, up to the window's
+  // last whole word, or to the first thing that the fast path does not
+  // take: a word it does not know, a byte of 0x80 or more before a word, a
+  // case word without its letter's word.
   static window_result take_window(const char* window_start, const byte_masks m,
-                                   char* out) {
-    word_bounds b = word_bounds_of(window_start, m, hyphen_letter);
+                                   window_walk k) {
+    k.b = word_bounds_of(window_start, m, hyphen_letter);
     // Words from the first high byte on are not taken.
     const auto high = static_cast<unsigned>(std::countr_zero(m.high));
-    unsigned gap = 0;  // where the gap after the last word taken starts
-    while (b.starts != 0) {
-      found_word w = first_word(window_start, b);
-      if (w.word == nullptr) {
-        w = two_words_at(window_start, b, high);
-      }
-      if (w.word == nullptr || w.start >= high) {
-        return {gap, out, true};
-      }
-      drop_first(b);
-      if (w.word->role == window_role::plain) {
-        out = put_gap(window_start, m, gap, w.start, out);
-        *out++ = static_cast<char>(w.word->value |
-                                   (window_start[w.start] & w.word->case_bit));
-        gap = w.end;
+    const gap_masks g = gap_masks_of(m);
+    while (k.b.starts != 0) {
+      const found_word w = first_word(window_start, k.b);
+      if (w.word != nullptr && w.word->role == window_role::plain &&
+          w.start < high) [[likely]] {
+        drop_first(k.b);
+        k.out = put_gap(window_start, g, k.gap, w.start, k.out);
+        k.out = put_word(*w.word, window_start[w.start], k.out);
+        k.gap = w.end;
         continue;
       }
-      if (b.starts == 0) {
-        break;  // the letter's word may be in the next window
+      k = take_word(window_start, m, high, w, k);
+      if (k.taken == word_taken::window_end) {
+        break;
       }
-      const found_word letter = first_word(window_start, b);
-      if (!takes_case(m, w, letter) || letter.start >= high) {
-        return {gap, out, true};
+      if (k.taken == word_taken::stop) {
+        return {k.gap, k.out, true};
       }
-      drop_first(b);
-      out = put_gap(window_start, m, gap, w.start, out);
-      *out++ = static_cast<char>(
-          letter.word->value | (w.word->role == window_role::small ? 0x20 : 0));
-      gap = letter.end;
     }
-    return {gap, out, gap == 0};
+    return {k.gap, k.out, k.gap == 0};
+  }
+
+  // The case of a word whose first byte is `first`, 1 where its first
+  // letter is small: as that byte says where it is ASCII, else as its key
+  // does. Worked out with no branch, as the case follows no pattern.
+  static unsigned case_of(const window_word& w, char first) {
+    return ((static_cast<unsigned char>(first) & w.case_bit) >> 5) |
+           static_cast<unsigned>(w.small);
+  }
+
+  // Writes a word's value in a case, 0 for the capital: four bytes
+  // stored, as many kept as it has.
+  static char* put_value(const window_word& w, unsigned small, char* out) {
+    std::memcpy(out, w.values[small], 4);
+    return out + w.lengths[small];
+  }
+
+  // Writes the value of a word whose first byte is `first`, in the case
+  // of its first letter.
+  static char* put_word(const window_word& w, char first, char* out) {
+    if constexpr (wide) {
+      return put_value(w, case_of(w, first), out);
+    } else {
+      *out = static_cast<char>(w.value | (first & w.case_bit));
+      return out + 1;
+    }
+  }
+
+  // Writes a letter's value after a case word.
+  static char* put_letter(const window_word& w, bool small, char* out) {
+    if constexpr (wide) {
+      return put_value(w, small ? 1 : 0, out);
+    } else {
+      *out = static_cast<char>(w.value | (small ? 0x20 : 0));
+      return out + 1;
+    }
+  }
+
+  // A word other than one that stands for its value alone: a name of two
+  // words, a word that may begin one, or a case word and its letter's
+  // word.
+  [[gnu::always_inline]] static window_walk take_word(const char* window_start,
+                                                      const byte_masks& m,
+                                                      unsigned high,
+                                                      found_word w,
+                                                      window_walk k) {
+    k.taken = word_taken::stop;
+    if (w.start >= high) {
+      return k;
+    }
+    const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
+    if (w.word == nullptr || w.word->role == window_role::before_name) {
+      if (!second_word) {
+        k.taken = word_taken::window_end;
+        return k;
+      }
+      const found_word name = two_words_at(window_start, k.b, high);
+      if (name.word != nullptr) {
+        w = name;
+      } else if (w.word == nullptr ||
+                 !name_ends_after(window_start, m, w.end)) {
+        return k;
+      }
+    }
+    drop_first(k.b);
+    if (w.word->role == window_role::plain ||
+        w.word->role == window_role::before_name) {
+      k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+      k.out = put_word(*w.word, window_start[w.start], k.out);
+      k.gap = w.end;
+      k.taken = word_taken::taken;
+      return k;
+    }
+    return take_case(window_start, m, high, w, second_word, k);
+  }
+
+  // A case word, whose letter's word follows it.
+  [[gnu::always_inline]] static window_walk take_case(
+      const char* window_start, const byte_masks& m, unsigned high,
+      const found_word& w, bool second_word, window_walk k) {
+    if (!second_word) {
+      k.taken = word_taken::window_end;  // the letter's word may be there
+      return k;
+    }
+    const found_word letter = first_word(window_start, k.b);
+    if (!takes_case(m, w, letter) || letter.start >= high) {
+      return k;
+    }
+    drop_first(k.b);
+    k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+    k.out = put_letter(*letter.word, w.word->role == window_role::small, k.out);
+    k.gap = letter.end;
+    k.taken = word_taken::taken;
+    return k;
   }
 
   // Whether a case word and the word after it make a letter.
   static bool takes_case(const byte_masks& m, const found_word& case_word,
                          const found_word& letter) {
-    return letter.word != nullptr && letter.word->case_bit != 0 &&
+    return letter.word != nullptr && letter.word->letter &&
+           letter.word->role == window_role::plain &&
            case_gap(m, case_word.end, letter.start);
   }
 };

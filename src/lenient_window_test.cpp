@@ -129,6 +129,18 @@ const between_words cases[] = {
     {" Question  MARK\tfull stop ", "?.", ""},
     {" question, mark ", "", "question"},
     {" at sign at ", "@@", ""},
+    {" close parenthesis ", ")", ""},
+    {" exclamation POINT, Question Mark ", "!?", ""},
+    {" close parenthesisx ", "", "close"},
+    {" close parenthesix ", "", "close"},
+    // A word that may begin a name stands alone where a comma, a line end
+    // or another byte ends the name; a blank, a hyphen or a word may not.
+    {" at, alpha ", "@a", ""},
+    {" At.\n at,\n", "@.\n@,\n", ""},
+    {" at - alpha ", "@a", ""},
+    {" at\talpha at  sign ", "@a@", ""},
+    {" at-sign ", "@-", "sign"},
+    {" capital at ", "", "capital"},
     {" unicode E9 byte ff ", "\xC3\xA9\xFF", ""},
     // Faults after what the fast path took.
     {" alphax ", "", "alphax"},
@@ -138,36 +150,123 @@ const between_words cases[] = {
     {" x-r ", "", "x-r"},
 };
 
-TEST(lenient_window, agrees_with_the_word_machine_at_every_window_offset) {
-  std::mt19937 random(29);
+// Decodes what stands between two words at every place in a window, after
+// a word alone and after many, with words after it, by both paths, and
+// checks what the word machine makes of it.
+void check_at_every_offset(const between_words& c, const alphabet& a,
+                           std::mt19937& random) {
   std::string tail;
   std::string tail_decoded;
   for (int i = 0; i < 16; ++i) {
     tail += " bravo";
     tail_decoded += 'b';
   }
-  for (const between_words& c : cases) {
-    for (const std::string lead : {"Kilo",
-                                   "alpha alpha alpha alpha alpha "
-                                   "alpha alpha alpha alpha alpha "
-                                   "alpha alpha Kilo"}) {
-      std::string decoded(lead.size() > 4 ? 12 : 0, 'a');
-      decoded.append("K").append(c.decoded);
-      for (std::size_t pad = 0; pad <= 70; ++pad) {
-        std::string typed = lead;
-        typed.append(pad, ' ').append(c.typed).append(tail);
-        const unspelled u = both_paths(typed, alphabets::icao, random);
-        if (c.fault_found.empty()) {
-          EXPECT_EQ(u.text, decoded + tail_decoded) << typed;
-          EXPECT_FALSE(u.fault) << typed;
-        } else {
-          EXPECT_EQ(u.text, decoded) << typed;
-          ASSERT_TRUE(u.fault) << typed;
-          EXPECT_EQ(std::string(u.fault->found, u.fault->found_length),
-                    c.fault_found)
-              << typed;
-        }
+  for (const std::string lead : {"Kilo",
+                                 "alpha alpha alpha alpha alpha "
+                                 "alpha alpha alpha alpha alpha "
+                                 "alpha alpha Kilo"}) {
+    std::string decoded(lead.size() > 4 ? 12 : 0, 'a');
+    decoded.append("K").append(c.decoded);
+    for (std::size_t pad = 0; pad <= 70; ++pad) {
+      std::string typed = lead;
+      typed.append(pad, ' ').append(c.typed).append(tail);
+      const unspelled u = both_paths(typed, a, random);
+      if (c.fault_found.empty()) {
+        EXPECT_EQ(u.text, decoded + tail_decoded) << a.id << ": " << typed;
+        EXPECT_FALSE(u.fault) << a.id << ": " << typed;
+      } else {
+        EXPECT_EQ(u.text, decoded) << a.id << ": " << typed;
+        ASSERT_TRUE(u.fault) << a.id << ": " << typed;
+        EXPECT_EQ(std::string(u.fault->found, u.fault->found_length),
+                  c.fault_found)
+            << a.id << ": " << typed;
       }
+    }
+  }
+}
+
+TEST(lenient_window, agrees_with_the_word_machine_at_every_window_offset) {
+  std::mt19937 random(29);
+  for (const between_words& c : cases) {
+    check_at_every_offset(c, alphabets::icao, random);
+  }
+}
+
+// Words with letters beyond ASCII, in the alphabets that have them, and
+// bytes of 0x80 or more beside them: each sequence is cut by a window's
+// end at one place or another.
+struct in_alphabet {
+  std::string_view alphabet;
+  between_words words;
+};
+
+const in_alphabet beyond_ascii_cases[] = {
+    // The first letter's case, ASCII or not, gives the value's.
+    {"de", {" Düsseldorf düsseldorf Duesseldorf ", "DdD", ""}},
+    {"de", {" DÜSSELDORF DUSSELDORF ", "DD", ""}},
+    {"de-classic", {" Ärger ärger ", "Ää", ""}},
+    {"fr-CA", {" Édouard édouard ", "Ee", ""}},
+    {"fr-CA", {" Édouard accent aigu ", "É", ""}},
+    {"ru", {" Анна анна ", "Аа", ""}},
+    // Ж, and capitals throughout, and a small first letter before them.
+    {"ru", {" Жук ЖУК жУК ", "ЖЖж", ""}},
+    // Р and р differ in their first byte.
+    {"ru", {" Роман роман ", "Рр", ""}},
+    {"ru", {" Ёлка ёлка Фёдор ", "ЁёФ", ""}},
+    // Longer than a key, and a phrase that the next word decides; a byte
+    // more after a key's worth, a key's worth more, and longer than two.
+    {"ru", {" Константин Иван краткий ", "КЙ", ""}},
+    {"ru", {" строчная анна строчнаяа ", "а", "строчнаяа"}},
+    {"ru", {" заглавная Анна заглавнаяя ", "А", "заглавнаяя"}},
+    {"ru", {" восклицательный знак Мягкий знак мягкий знак ", "!Ьь", ""}},
+    // Values of more than one byte, after case words too: ẞ and ß, Ä.
+    {"de", {" Eszett eszett ", "ẞß", ""}},
+    {"de", {" groß eszett klein Düsseldorf GROSS alpha ", "ẞdA", ""}},
+    {"de", {" Umlaut Aachen umlaut aachen ", "Ää", ""}},
+    {"ru", {" заглавная анна строчная Анна ", "Аа", ""}},
+    // Words that differ from one in a continuation byte: Ö inside a word,
+    // which the word machine lowers, ÷, no letter, and Ш for Щ.
+    {"de", {" Köln KÖLN ", "KK", ""}},
+    {"de", {" K÷ln ", "", "K"}},
+    {"ru", {" Шука ", "", "Шука"}},
+    // A first byte that a fold by OR 0x20 would take for a letter's: E3
+    // for C3, F0 for D0.
+    {"de", {" K\xE3\xB6ln ", "", "K"}},
+    {"ru", {" \xF0\x90нна ", "\xF0\x90", "нна"}},
+    // Invalid UTF-8 beside a word: a first byte alone, a continuation
+    // byte alone.
+    {"de", {" Köln\xC3 \xC3Köln Köln\x80 ", "K\xC3 \xC3KK\x80", ""}},
+    {"ru", {" Анна\xD0 \xBDАнна ", "А\xD0 \xBDА", ""}},
+};
+
+TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
+  std::mt19937 random(37);
+  for (const in_alphabet& c : beyond_ascii_cases) {
+    check_at_every_offset(c.words, *find_alphabet(c.alphabet), random);
+  }
+}
+
+// Where a hyphen may join the words of a name, as in French, a word that
+// may begin one stands alone before a comma, not before a hyphen.
+TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
+  struct joined {
+    std::string typed;
+    std::string decoded;
+  };
+  const joined names[] = {
+      {" deux-points ", ":"},     {" deux - deux ", "22"},
+      {" deux, alpha ", "2a"},    {" deux, deux points, ", "2:"},
+      {" capital eugene, ", "E"}, {" capital eugene accent aigu, ", "\xC3\x89"},
+  };
+  std::mt19937 random(37);
+  const alphabet& french = *find_alphabet("fr");
+  const std::string tail = " bravo bravo bravo bravo bravo bravo bravo bravo";
+  for (const joined& c : names) {
+    for (std::size_t pad = 0; pad <= 70; ++pad) {
+      const std::string typed =
+          "alpha" + std::string(pad, ' ') + c.typed + tail;
+      const unspelled u = both_paths(typed, french, random);
+      EXPECT_EQ(u.text, "a" + c.decoded + "bbbbbbbb") << typed;
     }
   }
 }

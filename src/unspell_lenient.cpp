@@ -313,9 +313,7 @@ class lenient_decoder {
   }
 
   // Where nothing is held or waits, the fast path goes on from `at` as
-  // far as it takes the input. In an alphabet with letters beyond ASCII
-  // it is not tried where a byte of 0x80 or more comes soon, which the
-  // word machine reads better; where it takes nothing, the next
+  // far as it takes the input; where it takes nothing, the next
   // words are left to the word machine before it is tried again, twice
   // as many each time in a row.
   [[gnu::always_inline]] const char* take_window(const char* at,
@@ -328,11 +326,6 @@ class lenient_decoder {
     if (words_before_window_ != 0) {
       --words_before_window_;
       return at;
-    }
-    if constexpr (wide) {
-      if (high_bytes_soon(at)) {
-        return at;
-      }
     }
     const window_taken t = lenient_window<alphabet_index>::take(
         {at, out_, 0, nullptr}, end, typed_windows_);

@@ -64,8 +64,10 @@ constexpr std::array<unsigned char, 256> make_mask_bits() {
 inline constexpr std::array<unsigned char, 256> mask_bits = make_mask_bits();
 
 // The letters and the spaces of a window: where they are all its bytes,
-// as in most of radiospell's output, they are all its masks.
-inline byte_masks letters_and_spaces_in(const char* window_start) {
+// as in most of radiospell's output, they are all its masks. With
+// `high_letters`, bytes of 0x80 or more count as letters.
+template <bool high_letters = false>
+byte_masks letters_and_spaces_in(const char* window_start) {
   std::uint64_t letters = 0;
   std::uint64_t spaces = 0;
 #if defined(RADIOSPELL_SSE2)
@@ -77,8 +79,12 @@ inline byte_masks letters_and_spaces_in(const char* window_start) {
     const __m128i b =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(window_start + k));
     const __m128i moved = _mm_add_epi8(_mm_or_si128(b, lower), move);
-    letters |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
-                   _mm_movemask_epi8(_mm_cmpgt_epi8(limit, moved))))
+    __m128i letter = _mm_cmpgt_epi8(limit, moved);
+    if constexpr (high_letters) {
+      letter = _mm_or_si128(letter, b);  // movemask reads bit 7 alone
+    }
+    letters |= static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(letter)))
                << k;
     spaces |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
                   _mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')))))
@@ -87,7 +93,8 @@ inline byte_masks letters_and_spaces_in(const char* window_start) {
 #else
   for (std::size_t k = 0; k < window; ++k) {
     const auto c = static_cast<unsigned char>(window_start[k]);
-    letters |= std::uint64_t{is_ascii_letter(c)} << k;
+    letters |= std::uint64_t{is_ascii_letter(c) || (high_letters && c >= 0x80)}
+               << k;
     spaces |= std::uint64_t{c == ' '} << k;
   }
 #endif
@@ -129,9 +136,11 @@ inline void add_other_masks(const char* window_start, byte_masks& m) {
 #endif
 }
 
-// The masks of the `window` bytes at `window_start`.
-inline byte_masks masks_of(const char* window_start) {
-  byte_masks m = letters_and_spaces_in(window_start);
+// The masks of the `window` bytes at `window_start`; with
+// `high_letters`, bytes of 0x80 or more are letters too, and high.
+template <bool high_letters = false>
+byte_masks masks_of(const char* window_start) {
+  byte_masks m = letters_and_spaces_in<high_letters>(window_start);
   if ((m.letters | m.blanks) != ~std::uint64_t{0}) {
     add_other_masks(window_start, m);
   }

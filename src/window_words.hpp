@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "typed_words.hpp"
 
@@ -24,11 +25,15 @@ enum class window_role : unsigned char {
   plain,    // stands for its value
   capital,  // the letter's word after it is a capital
   small,    // and small
+  // Stands for its value where no word goes on with it, as "at" before
+  // a comma does; a name of two words may begin with it ("at sign").
+  before_name,
 };
 
-// A word of at most 16 bytes, each byte ORed with 0x20 (which leaves
-// letters in lower case and a hyphen as it is), the first in the low
-// byte of `low`: as the word tables pack a spelling in lower case.
+// A word of at most 16 bytes, each byte below 0x80 ORed with 0x20 (which
+// leaves letters in lower case and a hyphen as it is) and every other as
+// it is, so that ASCII letters compare in either case and a letter beyond
+// ASCII only as itself: the first in the low byte of `low`.
 struct window_key {
   std::uint64_t low;
   std::uint64_t high;
@@ -36,11 +41,15 @@ struct window_key {
                                    const window_key&) = default;
 };
 
+constexpr char fold_ascii(char c) {
+  return static_cast<unsigned char>(c) < 0x80 ? static_cast<char>(c | 0x20) : c;
+}
+
 constexpr window_key window_key_of(std::string_view word) {
   window_key key{};
   for (std::size_t i = 0; i < word.size(); ++i) {
     (i < 8 ? key.low : key.high) |=
-        std::uint64_t{static_cast<unsigned char>(word[i] | 0x20)}
+        std::uint64_t{static_cast<unsigned char>(fold_ascii(word[i]))}
         << (8 * (i % 8));
   }
   return key;
@@ -49,46 +58,122 @@ constexpr window_key window_key_of(std::string_view word) {
 struct window_word {
   window_key key;  // all zero for the empty slot's word, which nothing matches
   // cppcheck-suppress unusedStructMember
-  char value;  // the letter in upper case, or the character
-  // 0x20 for a letter, which takes the case of the word's first letter
-  // from that bit of it; 0 for any other character.
+  char value;  // the letter in upper case, or the character, of one byte
+  // 0x20 for a letter whose first letter is ASCII, which takes the case of
+  // the word's first letter from that bit of it; 0 for any other word.
   // cppcheck-suppress unusedStructMember
   unsigned char case_bit;
   // cppcheck-suppress unusedStructMember
   window_role role;
+  // cppcheck-suppress unusedStructMember
+  bool letter;  // stands for a letter, whose case a case word may set
+  // Where the first letter is beyond ASCII: whether it is small, which
+  // this key alone says.
+  // cppcheck-suppress unusedStructMember
+  bool small;
+  // The value as a capital and small, of 1 to 4 bytes, the rest zero.
+  // cppcheck-suppress unusedStructMember
+  unsigned char lengths[2];
+  // cppcheck-suppress unusedStructMember
+  char values[2][4];
 };
 
 // The most words one alphabet's fast path takes: a place fits a byte, and
 // place 0 is the empty slot's.
-inline constexpr std::size_t max_window_words = 255;
+inline constexpr std::size_t max_window_words = 511;
+
+// The most bytes a word the fast path takes may have: where letters are
+// beyond ASCII, two keys' worth, as a word of them takes two bytes a
+// letter (заглавная).
+inline constexpr std::size_t max_window_word = 2 * sizeof(window_key);
+// Where every letter is ASCII, a name of two words may have one byte
+// more than a key ("close parenthesis").
+inline constexpr std::size_t max_name_length = sizeof(window_key) + 1;
 
 struct window_word_list {
   window_word words[max_window_words + 1];
-  std::size_t count;   // of words[1] on
-  char hyphen_letter;  // see hyphen_letter()
+  // Each word's bytes after its key's, as a key, all zero where it has
+  // none: apart from the words, which they would make longer.
+  window_key tails[max_window_words + 1];
+  std::size_t count;    // of words[1] on
+  std::size_t longest;  // the most bytes a word may have
+  char hyphen_letter;   // see hyphen_letter()
 };
 
-// A spelling in lower case of ASCII letters, or one with its hyphen where
-// the alphabet puts it (X-ray), of at most 16 bytes: what a window_key
-// holds whole.
-constexpr bool ascii_word(std::string_view lower, char hyphen_letter) {
-  if (lower.empty() || lower.size() > sizeof(window_key)) {
+// A spelling in lower case of letters, ASCII ones or, in an alphabet
+// that has them, ones beyond ASCII as the tables hold them, or one with
+// its hyphen where the alphabet puts it (X-ray).
+constexpr bool letter_word(std::string_view lower, char hyphen_letter,
+                           bool wide) {
+  if (lower.empty()) {
     return false;
   }
-  for (std::size_t i = 0; i < lower.size(); ++i) {
-    const char c = lower[i];
+  for (std::size_t i = 0; i < lower.size();) {
+    const auto c = static_cast<unsigned char>(lower[i]);
     const bool hyphen =
         c == '-' && i == 1 && hyphen_letter != 0 && lower[0] == hyphen_letter;
-    if (!is_ascii_letter(static_cast<unsigned char>(c)) && !hyphen) {
+    const std::size_t n = utf8_length(c);
+    if (c >= 0x80 ? !wide || n < 2 || n > lower.size() - i
+                  : !is_ascii_letter(c) && !hyphen) {
       return false;
     }
+    i += n;
   }
   return true;
 }
 
-// Whether a word stands for one ASCII byte, a letter's two cases apart by
-// 0x20 alone.
-constexpr bool one_byte_value(const typed_word& w) {
+// The cases a spelling is taken in: ASCII letters compare in either, but
+// a letter beyond ASCII only as itself, so that a word of them is taken
+// as the tables hold it (small) or with its first letter a capital. Any
+// other mix (capitals throughout) is left to the word machine.
+enum class spelling_case : unsigned char { small, first_capital };
+
+// A spelling in one of those cases, or length 0 where it is longer than
+// `longest`.
+struct cased_spelling {
+  char bytes[max_window_word];
+  std::size_t length;
+  [[nodiscard]] constexpr std::string_view text() const {
+    return {bytes, length};
+  }
+};
+
+// The capital of a letter beyond ASCII in lower case, where that is its
+// other case; the letter itself where it has none (ß).
+constexpr char32_t capital_of(char32_t lower) {
+  const char32_t capital = simple_uppercase(lower);
+  return lower >= 0x80 && simple_lowercase(capital) == lower ? capital : lower;
+}
+
+constexpr cased_spelling in_case(std::string_view lower, spelling_case c,
+                                 std::size_t longest) {
+  cased_spelling s{};
+  for (std::size_t i = 0; i < lower.size();) {
+    const std::size_t n = std::max<std::size_t>(
+        1, utf8_length(static_cast<unsigned char>(lower[i])));
+    char32_t letter = code_point_at(lower.data() + i, n);
+    if (c == spelling_case::first_capital && i == 0) {
+      letter = capital_of(letter);
+    }
+    char bytes[4] = {};
+    const std::size_t m = put_code_point(letter, bytes);
+    if (s.length + m > longest) {
+      return {};
+    }
+    std::copy(bytes, bytes + m, s.bytes + s.length);
+    s.length += m;
+    i += n;
+  }
+  return s;
+}
+
+// Whether a word's value is one the fast path writes: in an alphabet of
+// ASCII letters alone one byte, a letter's two cases apart by 0x20 alone;
+// in any other, a letter or character of at most four bytes each way.
+constexpr bool value_taken(const typed_word& w, bool wide) {
+  if (wide) {
+    return w.length != 0 && w.small_length != 0;
+  }
   if (w.length != 1 || w.small_length != 1) {
     return false;
   }
@@ -101,26 +186,28 @@ constexpr bool one_byte_value(const typed_word& w) {
 }
 
 // Whether the fast path takes a spelling of the tables by itself: one of
-// ASCII, found as the word it is a spelling of, which stands for one byte
-// or is a case word, and begins no phrase, whose meaning the next words
-// decide. Every other word stops the fast path, and the word machine goes
-// on from there.
+// letters, found as the word it is a spelling of, which stands for a
+// value it writes or is a case word that begins no phrase. A word that
+// stands for a value and begins a phrase is taken where what follows it
+// ends the phrase. Every other word stops the fast path, and the word
+// machine goes on from there.
 template <std::size_t parts>
 constexpr bool taken_alone(const word_spelling& s,
                            const word_tables<parts>& t) {
   const std::string_view lower = t.text_of(s);
   const typed_word& w = t.words[s.word];
-  if (!ascii_word(lower, t.hyphen_letter) || w.goes_on() ||
+  const bool wide = t.letter_count != 0;
+  if (!letter_word(lower, t.hyphen_letter, wide) ||
       find_typed_word(lower, t) != static_cast<int>(s.word)) {
     return false;
   }
   switch (w.role) {
     case word_role::letter:
     case word_role::character:
-      return one_byte_value(w);
+      return value_taken(w, wide);
     case word_role::capital:
     case word_role::small:
-      return true;
+      return !w.goes_on();
     case word_role::none:
     case word_role::code_point:
     case word_role::byte_value:
@@ -129,17 +216,67 @@ constexpr bool taken_alone(const word_spelling& s,
   return false;
 }
 
-constexpr window_word window_word_of(std::string_view lower,
+// The entry of a spelling in one of its cases, `typed`, keyed by its
+// first bytes.
+constexpr window_word window_word_of(std::string_view typed,
                                      const typed_word& w) {
   const window_role role = w.role == word_role::capital ? window_role::capital
                            : w.role == word_role::small ? window_role::small
-                                                        : window_role::plain;
-  return {window_key_of(lower), role == window_role::plain ? w.value[0] : '\0',
-          static_cast<unsigned char>(w.role == word_role::letter ? 0x20 : 0),
-          role};
+                           : w.goes_on() ? window_role::before_name
+                                         : window_role::plain;
+  const bool stands_for_value =
+      role == window_role::plain || role == window_role::before_name;
+  const bool letter = w.role == word_role::letter;
+  const bool ascii_first = static_cast<unsigned char>(typed[0]) < 0x80;
+  window_word ww{window_key_of(typed.substr(0, sizeof(window_key))),
+                 stands_for_value ? w.value[0] : '\0',
+                 static_cast<unsigned char>(letter && ascii_first ? 0x20 : 0),
+                 role,
+                 letter,
+                 letter && !ascii_first && begins_small(typed),
+                 {w.length, w.small_length},
+                 {}};
+  std::copy(w.value, w.value + w.length, ww.values[0]);
+  std::copy(w.small_value, w.small_value + w.small_length, ww.values[1]);
+  return ww;
 }
 
-// Whether a phrase of two words stands alone for one byte: its words
+// Adds a word, with its tail.
+constexpr void add_word(window_word_list& list, std::string_view typed,
+                        const typed_word& w) {
+  // Past max_window_words, no constant expression.
+  list.words[++list.count] = window_word_of(typed, w);
+  list.tails[list.count] = typed.size() > sizeof(window_key)
+                               ? window_key_of(typed.substr(sizeof(window_key)))
+                               : window_key{};
+}
+
+// Adds a spelling, or a phrase of two, for `word`, no longer than the
+// list takes: as it is and, for a letter's word whose first letter is
+// beyond ASCII and has another case, with that a capital too (the other
+// words are written small). Where `lookup`, only as the word machine
+// reads it as that word.
+template <std::size_t parts>
+constexpr void add_in_cases(window_word_list& list, std::string_view lower,
+                            std::size_t word, bool lookup,
+                            const word_tables<parts>& t) {
+  const cased_spelling small =
+      in_case(lower, spelling_case::small, list.longest);
+  const cased_spelling capital =
+      in_case(lower, spelling_case::first_capital, list.longest);
+  const bool cased =
+      t.words[word].role == word_role::letter && capital.text() != small.text();
+  for (const cased_spelling* typed : {&small, &capital}) {
+    if (typed->length == 0 || (typed == &capital && !cased) ||
+        (lookup &&
+         find_typed_word(typed->text(), t) != static_cast<int>(word))) {
+      continue;
+    }
+    add_word(list, typed->text(), t.words[word]);
+  }
+}
+
+// Whether a phrase of two words stands alone for its value: its words
 // are the fast path's, one space between, and no longer phrase goes on
 // from it, so that the word after its first decides it.
 template <std::size_t parts>
@@ -149,7 +286,7 @@ constexpr bool two_words_alone(const phrase_step& step,
   return !phrase.goes_on() &&
          (phrase.role == word_role::letter ||
           phrase.role == word_role::character) &&
-         one_byte_value(phrase);
+         value_taken(phrase, t.letter_count != 0);
 }
 
 // Each spelling's next of the same word, and each word's first: every
@@ -169,28 +306,28 @@ constexpr spellings_by_word spellings_by_word_of(const word_list& t) {
   return by;
 }
 
-// The phrase's spellings, each two spellings with a space between, that
-// fit a key.
+// The phrase's spellings, each two spellings with a space between, in
+// each of their cases.
 template <std::size_t parts>
 constexpr void add_two_words(window_word_list& list, const phrase_step& step,
                              const spellings_by_word& by,
                              const word_tables<parts>& t) {
+  const bool wide = t.letter_count != 0;
   for (std::size_t a = by.first[step.from]; a != 0; a = by.next[a - 1]) {
     const std::string_view first = t.text_of(t.spellings[a - 1]);
     for (std::size_t b = by.first[step.word]; b != 0; b = by.next[b - 1]) {
       const std::string_view second = t.text_of(t.spellings[b - 1]);
-      if (first.size() + 1 + second.size() > sizeof(window_key) ||
-          !ascii_word(first, t.hyphen_letter) ||
-          !ascii_word(second, t.hyphen_letter)) {
+      if (first.size() + 1 + second.size() > list.longest ||
+          !letter_word(first, t.hyphen_letter, wide) ||
+          !letter_word(second, t.hyphen_letter, wide)) {
         continue;
       }
-      char both[sizeof(window_key)] = {};
+      char both[max_window_word] = {};
       std::copy(first.begin(), first.end(), both);
       both[first.size()] = ' ';
       std::copy(second.begin(), second.end(), both + first.size() + 1);
-      // Past max_window_words, no constant expression.
-      list.words[++list.count] = window_word_of(
-          {both, first.size() + 1 + second.size()}, t.words[step.to]);
+      add_in_cases(list, {both, first.size() + 1 + second.size()}, step.to,
+                   false, t);
     }
   }
 }
@@ -201,11 +338,11 @@ template <std::size_t parts>
 constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   window_word_list list{};
   list.hyphen_letter = t.hyphen_letter;
+  list.longest = t.letter_count != 0 ? max_window_word : max_name_length;
   for (std::size_t i = 0; i < t.spelling_count; ++i) {
     if (taken_alone(t.spellings[i], t)) {
-      // Past max_window_words, no constant expression.
-      list.words[++list.count] = window_word_of(t.text_of(t.spellings[i]),
-                                                t.words[t.spellings[i].word]);
+      add_in_cases(list, t.text_of(t.spellings[i]), t.spellings[i].word, true,
+                   t);
     }
   }
   const spellings_by_word by = spellings_by_word_of(t);
@@ -224,45 +361,66 @@ constexpr std::size_t slot_of(window_key key, std::uint64_t multiplier,
       ((key.low ^ std::rotl(key.high, 31)) * multiplier) >> (64 - bits));
 }
 
-// Enough slots that a multiplier drawn at random puts no two words in one
-// slot about a third of the time: at least half the square of their count.
-constexpr unsigned slot_bits_for(std::size_t count) {
+// What a word's slot is worked out from: its key, and its tail folded
+// in, which is zero for a word no longer than a key.
+constexpr window_key slot_key_of(window_key key, window_key tail) {
+  return {key.low ^ tail.high, key.high ^ tail.low};
+}
+
+// The fewest bits of slots for at least `least` of them.
+constexpr unsigned bits_for(std::size_t least) {
   unsigned bits = 6;
-  while ((std::size_t{1} << bits) < count * count / 2) {
+  while ((std::size_t{1} << bits) < least) {
     ++bits;
   }
   return bits;
 }
 
+// Enough slots that a multiplier drawn at random puts no two words in one
+// slot about a third of the time (half the square of their count), up to
+// 2^13, which the first-level cache holds; where more would be needed, a
+// sixteenth of the square, about one time in seventy, which keeps the
+// table small.
+constexpr unsigned slot_bits_for(std::size_t count) {
+  return std::max(bits_for(count * count / 16),
+                  std::min(bits_for(count * count / 2), 13U));
+}
+
 // A table of 2^bits slots, each holding the place of the one word that
-// falls there, or 0.
-template <unsigned bits>
+// falls there, or 0: a byte each where the places fit one.
+template <unsigned bits, typename place_type>
 struct window_hash {
   std::uint64_t multiplier;
-  std::array<unsigned char, std::size_t{1} << bits> places;
+  std::array<place_type, std::size_t{1} << bits> places;
   bool found;  // no two words share a slot
 };
 
-// Fills the slots by `multiplier`; false where two words meet.
-template <unsigned bits>
-constexpr bool fill_slots(window_hash<bits>& h, const window_word_list& list) {
-  h.places = {};
+// Fills the empty slots by `multiplier`; false, the slots empty again,
+// where two words meet.
+template <unsigned bits, typename place_type>
+constexpr bool fill_slots(window_hash<bits, place_type>& h,
+                          const window_word_list& list) {
   for (std::size_t i = 1; i <= list.count; ++i) {
-    unsigned char& place =
-        h.places[slot_of(list.words[i].key, h.multiplier, bits)];
+    place_type& place = h.places[slot_of(
+        slot_key_of(list.words[i].key, list.tails[i]), h.multiplier, bits)];
     if (place != 0) {
+      for (std::size_t k = 1; k < i; ++k) {
+        h.places[slot_of(slot_key_of(list.words[k].key, list.tails[k]),
+                         h.multiplier, bits)] = 0;
+      }
       return false;
     }
-    place = static_cast<unsigned char>(i);
+    place = static_cast<place_type>(i);
   }
   return true;
 }
 
 // The first odd multiplier, of a fixed sequence (splitmix64's), that puts
 // every word in a slot of its own.
-template <unsigned bits>
-constexpr window_hash<bits> find_hash(const window_word_list& list) {
-  window_hash<bits> h{};
+template <unsigned bits, typename place_type>
+constexpr window_hash<bits, place_type> find_hash(
+    const window_word_list& list) {
+  window_hash<bits, place_type> h{};
   std::uint64_t seed = 0x9E3779B97F4A7C15U;
   for (int tries = 0; tries < 1000; ++tries) {
     seed += 0x9E3779B97F4A7C15U;
@@ -289,11 +447,6 @@ inline std::uint64_t load_little(const char* at) {
   return v;
 }
 
-// Whether one of the 16 bytes at `at` is 0x80 or more.
-inline bool high_bytes_soon(const char* at) {
-  return ((load_little(at) | load_little(at + 8)) & 0x8080808080808080U) != 0;
-}
-
 // The bytes of a word of `length` (1 to 16) kept by each half of its key.
 struct key_mask {
   std::uint64_t low;
@@ -313,13 +466,26 @@ constexpr std::array<key_mask, 17> make_key_masks() {
 
 inline constexpr std::array<key_mask, 17> key_masks = make_key_masks();
 
-// The key of the word of `length` (1 to 16) at `at`, with 16 bytes
-// readable there: each byte ORed with 0x20, as window_key_of folds.
-inline window_key key_at(const char* at, std::size_t length) {
+// Eight bytes folded as window_key_of folds them: where every byte of a
+// word is below 0x80, each ORed with 0x20; where `wide`, only those below
+// 0x80 (bit 7 clear sets bit 5).
+template <bool wide>
+std::uint64_t fold_eight(std::uint64_t v) {
   constexpr std::uint64_t fold_all = 0x2020202020202020U;
+  if constexpr (wide) {
+    return v | ((~v >> 2) & fold_all);
+  } else {
+    return v | fold_all;
+  }
+}
+
+// The key of the word of `length` (1 to 16) at `at`, with 16 bytes
+// readable there, bytes of 0x80 or more in it only where `wide`.
+template <bool wide>
+window_key key_at(const char* at, std::size_t length) {
   const key_mask& m = key_masks[length];
-  return {(load_little(at) | fold_all) & m.low,
-          (load_little(at + 8) | fold_all) & m.high};
+  return {fold_eight<wide>(load_little(at)) & m.low,
+          fold_eight<wide>(load_little(at + 8)) & m.high};
 }
 
 // An alphabet's words for the fast path and their hash, made once.
@@ -328,14 +494,17 @@ struct window_words {
   static constexpr window_word_list list =
       window_words_of(alphabet_words<alphabet_index>);
   static constexpr unsigned bits = slot_bits_for(list.count);
-  static constexpr window_hash<bits> hash = find_hash<bits>(list);
+  using place_type =
+      std::conditional_t<list.count <= 255, unsigned char, std::uint16_t>;
+  static constexpr window_hash<bits, place_type> hash =
+      find_hash<bits, place_type>(list);
   static_assert(hash.found, "no two of the fast path's words share a slot");
 
-  // The word of `key`, or nullptr, at compile time.
+  // The word of `key`, with no tail, or nullptr, at compile time.
   static constexpr const window_word* find_constant(window_key key) {
-    const window_word& w =
-        list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
-    return w.key == key ? &w : nullptr;
+    const std::size_t place = hash.places[slot_of(key, hash.multiplier, bits)];
+    const window_word& w = list.words[place];
+    return w.key == key && list.tails[place] == window_key{} ? &w : nullptr;
   }
 
   // The word of `key`, or nullptr. The empty slot's word, all zero, is
@@ -344,6 +513,15 @@ struct window_words {
     const window_word& w =
         list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
     return w.key == key ? &w : nullptr;
+  }
+
+  // The word of `key` and `tail`, or nullptr, where words may be longer
+  // than a key.
+  static const window_word* find(window_key key, window_key tail) {
+    const std::size_t place =
+        hash.places[slot_of(slot_key_of(key, tail), hash.multiplier, bits)];
+    const window_word& w = list.words[place];
+    return w.key == key && list.tails[place] == tail ? &w : nullptr;
   }
 };
 
