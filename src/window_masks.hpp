@@ -67,7 +67,7 @@ inline constexpr std::array<unsigned char, 256> mask_bits = make_mask_bits();
 // as in most of radiospell's output, they are all its masks. With
 // `high_letters`, bytes of 0x80 or more count as letters.
 template <bool high_letters = false>
-byte_masks letters_and_spaces_in(const char* window_start) {
+inline byte_masks letters_and_spaces_in(const char* window_start) {
   std::uint64_t letters = 0;
   std::uint64_t spaces = 0;
 #if defined(RADIOSPELL_SSE2)
@@ -139,7 +139,7 @@ inline void add_other_masks(const char* window_start, byte_masks& m) {
 // The masks of the `window` bytes at `window_start`; with
 // `high_letters`, bytes of 0x80 or more are letters too, and high.
 template <bool high_letters = false>
-byte_masks masks_of(const char* window_start) {
+inline byte_masks masks_of(const char* window_start) {
   byte_masks m = letters_and_spaces_in<high_letters>(window_start);
   if ((m.letters | m.blanks) != ~std::uint64_t{0}) {
     add_other_masks(window_start, m);
