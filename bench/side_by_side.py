@@ -3,20 +3,46 @@
 # SPDX-License-Identifier: MIT
 
 """Times filters side by side on one input, pinned to one core, and prints
-the fastest of each one's runs and its time against the first.
+the fastest of each one's runs, its speed and its time against the first.
 
 Usage: side_by_side.py [--core N] [--runs N] INPUT COMMAND...
 
 Each COMMAND is a program and its arguments as one string, such as an older
 build's radiospell, this build's and cat; they run in turn, input to
-/dev/null, for as many rounds as asked.
+/dev/null, for as many rounds as asked. A command that ends in "< FILE"
+reads FILE in place of INPUT, so that, say, the lenient mode on typed text
+is timed beside the exact mode on spelled text.
+
+The time against the first is a time per byte of input, so that across
+inputs 2.00x means half the first one's speed. Besides the ratio of the
+fastest runs it prints the median of each round's ratio: the machine's
+speed changes from one second to the next, and runs of one round share
+the same moment.
 """
 
 import argparse
 import os
 import shlex
+import statistics
 import subprocess
 import time
+
+
+def parse_command(text, default_input):
+    """Splits a command into its arguments and the file it reads."""
+    words = shlex.split(text)
+    if len(words) >= 3 and words[-2] == "<":
+        return words[:-2], words[-1]
+    return words, default_input
+
+
+def time_run(core, arguments, input_path):
+    """Runs a command once, pinned, and returns the seconds it took."""
+    with open(input_path, "rb") as i, open(os.devnull, "wb") as o:
+        start = time.perf_counter()
+        subprocess.run(["taskset", "-c", core] + arguments,
+                       stdin=i, stdout=o, check=True)
+        return time.perf_counter() - start
 
 
 def main():
@@ -27,17 +53,19 @@ def main():
     parser.add_argument("commands", nargs="+")
     args = parser.parse_args()
 
-    best = {command: float("inf") for command in args.commands}
+    parsed = [parse_command(c, args.input) for c in args.commands]
+    sizes = [os.path.getsize(path) for _, path in parsed]
+    rounds = []
     for _ in range(args.runs):
-        for command in args.commands:
-            with open(args.input, "rb") as i, open(os.devnull, "wb") as o:
-                start = time.perf_counter()
-                subprocess.run(["taskset", "-c", args.core] + shlex.split(command),
-                               stdin=i, stdout=o, check=True)
-                best[command] = min(best[command], time.perf_counter() - start)
-    first = best[args.commands[0]]
-    for command in args.commands:
-        print(f"{best[command] * 1e3:8.1f} ms {best[command] / first:6.2f}x  {command}")
+        # Seconds per byte, so that inputs of other sizes compare.
+        rounds.append([time_run(args.core, arguments, path) / size
+                       for (arguments, path), size in zip(parsed, sizes)])
+    best = [min(r[k] for r in rounds) for k in range(len(parsed))]
+    print("      best      speed  best/first  median/first")
+    for k, command in enumerate(args.commands):
+        median = statistics.median(r[k] / r[0] for r in rounds)
+        print(f"{best[k] * sizes[k] * 1e3:8.1f} ms {1e-6 / best[k]:7.0f} MB/s"
+              f" {best[k] / best[0]:8.2f}x {median:10.2f}x  {command}")
 
 
 if __name__ == "__main__":
