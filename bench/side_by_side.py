@@ -11,7 +11,8 @@ Each COMMAND is a program and its arguments as one string, such as an older
 build's radiospell, this build's and cat; they run in turn, input to
 /dev/null, for as many rounds as asked. A command that ends in "< FILE"
 reads FILE in place of INPUT, so that, say, the lenient mode on typed text
-is timed beside the exact mode on spelled text.
+is timed beside the exact mode on spelled text; one that reads an empty
+file, such as /dev/null, shows what starting and ending costs.
 
 The time against the first is a time per byte of input, so that across
 inputs 2.00x means half the first one's speed. Besides the ratio of the
@@ -55,17 +56,22 @@ def main():
 
     parsed = [parse_command(c, args.input) for c in args.commands]
     sizes = [os.path.getsize(path) for _, path in parsed]
-    rounds = []
-    for _ in range(args.runs):
-        # Seconds per byte, so that inputs of other sizes compare.
-        rounds.append([time_run(args.core, arguments, path) / size
-                       for (arguments, path), size in zip(parsed, sizes)])
+    if sizes[0] == 0:
+        parser.error("the first command's input is empty")
+    rounds = [[time_run(args.core, arguments, path) for arguments, path in parsed]
+              for _ in range(args.runs)]
     best = [min(r[k] for r in rounds) for k in range(len(parsed))]
     print("      best      speed  best/first  median/first")
     for k, command in enumerate(args.commands):
-        median = statistics.median(r[k] / r[0] for r in rounds)
-        print(f"{best[k] * sizes[k] * 1e3:8.1f} ms {1e-6 / best[k]:7.0f} MB/s"
-              f" {best[k] / best[0]:8.2f}x {median:10.2f}x  {command}")
+        if sizes[k] == 0:
+            # Nothing to decode: what it costs to start and end.
+            print(f"{best[k] * 1e3:8.1f} ms {'':35}  {command}")
+            continue
+        # Time per byte, so that inputs of other sizes compare.
+        scale = sizes[0] / sizes[k]
+        median = statistics.median(r[k] / r[0] for r in rounds) * scale
+        print(f"{best[k] * 1e3:8.1f} ms {sizes[k] * 1e-6 / best[k]:7.0f} MB/s"
+              f" {best[k] / best[0] * scale:8.2f}x {median:10.2f}x  {command}")
 
 
 if __name__ == "__main__":
