@@ -442,14 +442,20 @@ constexpr std::uint64_t multiplier_of(unsigned attempt) {
   return (z ^ (z >> 31)) | 1U;
 }
 
-// The first multiplier of `count` tries from `first` on that puts every
-// word in a slot of its own.
+// The multiplier is searched in rounds, each a constant expression of its
+// own: clang bounds the steps of one, which the many tries that several
+// hundred words may need would pass.
+inline constexpr unsigned tries_a_round = 100;
+inline constexpr unsigned hash_rounds = 10;
+
+// The first multiplier of a round's tries that puts every word in a slot
+// of its own.
 template <unsigned bits, typename place_type>
 constexpr window_hash<bits, place_type> find_hash(const window_word_list& list,
-                                                  unsigned first,
-                                                  unsigned count) {
+                                                  unsigned round) {
   window_hash<bits, place_type> h{};
-  for (unsigned attempt = first; attempt < first + count; ++attempt) {
+  const unsigned first = round * tries_a_round;
+  for (unsigned attempt = first; attempt < first + tries_a_round; ++attempt) {
     h.multiplier = multiplier_of(attempt);
     if (fill_slots(h, list)) {
       h.found = true;
@@ -459,26 +465,24 @@ constexpr window_hash<bits, place_type> find_hash(const window_word_list& list,
   return h;
 }
 
-// The multiplier is searched in rounds, each a constant expression of its
-// own: clang bounds the steps of one, which the many tries that several
-// hundred words may need would pass.
-inline constexpr unsigned tries_a_round = 100;
-inline constexpr unsigned hash_rounds = 10;
-
-// The search's result after rounds 0 to `round`.
+// One round's search, a constant of its own.
 template <const window_word_list& list, unsigned bits, typename place_type,
           unsigned round>
-inline constexpr window_hash<bits, place_type> hash_after_round = [] {
-  if constexpr (round == 0) {
-    return find_hash<bits, place_type>(list, 0, tries_a_round);
+inline constexpr window_hash<bits, place_type> hash_of_round =
+    find_hash<bits, place_type>(list, round);
+
+// The search's result: that of the first round that found a multiplier,
+// the rounds after it never made.
+template <const window_word_list& list, unsigned bits, typename place_type,
+          unsigned round = 0>
+constexpr const window_hash<bits, place_type>& first_hash_found() {
+  if constexpr (hash_of_round<list, bits, place_type, round>.found ||
+                round + 1 == hash_rounds) {
+    return hash_of_round<list, bits, place_type, round>;
   } else {
-    const window_hash<bits, place_type>& before =
-        hash_after_round<list, bits, place_type, round - 1>;
-    return before.found ? before
-                        : find_hash<bits, place_type>(
-                              list, round * tries_a_round, tries_a_round);
+    return first_hash_found<list, bits, place_type, round + 1>();
   }
-}();
+}
 
 // Eight bytes as one number, the first in the low byte, whatever the
 // machine's byte order: as window_key_of packs a word.
@@ -540,8 +544,8 @@ struct window_words {
   static constexpr unsigned bits = slot_bits_for(list.count);
   using place_type =
       std::conditional_t<list.count <= 255, unsigned char, std::uint16_t>;
-  static constexpr window_hash<bits, place_type> hash =
-      hash_after_round<list, bits, place_type, hash_rounds - 1>;
+  static constexpr const window_hash<bits, place_type>& hash =
+      first_hash_found<list, bits, place_type>();
   static_assert(hash.found, "no two of the fast path's words share a slot");
 
   // The word of `key`, with no tail, or nullptr, at compile time.
