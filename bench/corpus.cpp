@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "radiospell/spoken.hpp"
+#include "radiospell/unicode_case.hpp"
 
 namespace radiospell::bench {
 namespace {
@@ -59,21 +61,28 @@ constexpr std::string_view typed_words[] = {
     "niner",  "alfa",   "tree",    "fife",   "ait",
 };
 
-// Passwords of 12 printable characters said as the page says them, a line
-// each, cut after the last whole line and padded with line ends.
-std::string spoken(std::size_t size, std::mt19937& random) {
+// Passwords of 12 printable characters said in `a` as the page says them,
+// a line each, cut after the last whole line and padded with line ends.
+std::string spoken(std::size_t size, std::mt19937& random, const alphabet& a) {
   std::string text;
   while (text.size() < size) {
     std::string password(12, ' ');
     for (char& c : password) {
       c = static_cast<char>(0x21 + below(random, 0x7F - 0x21));
     }
-    text += spoken_line(password) + '\n';
+    text += spoken_line(password, a) + '\n';
   }
   text.resize(size);
   const std::size_t last = text.find_last_of('\n');
   text.replace(last + 1, std::string::npos, size - last - 1, '\n');
   return text;
+}
+
+// Whole words only, padded with spaces, so that all of it decodes.
+void cut_after_word(std::string& text, std::size_t size) {
+  text.resize(size);
+  const std::size_t last = text.find_last_of(" \n");
+  text.replace(last + 1, std::string::npos, size - last - 1, ' ');
 }
 
 std::string typed(std::size_t size, std::mt19937& random) {
@@ -95,10 +104,90 @@ std::string typed(std::size_t size, std::mt19937& random) {
     text += word;
     text += count % 8 == 0 ? '\n' : ' ';
   }
-  // Whole words only, padded with spaces, so that all of it decodes.
-  text.resize(size);
-  const std::size_t last = text.find_last_of(" \n");
-  text.replace(last + 1, std::string::npos, size - last - 1, ' ');
+  cut_after_word(text, size);
+  return text;
+}
+
+// The code point of the UTF-8 sequence at `at`, which is valid, and its
+// length.
+char32_t code_point_at(std::string_view text, std::size_t at,
+                       std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t c = length == 1 ? lead : lead & (0x7FU >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+  }
+  return c;
+}
+
+void append_code_point(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+    return;
+  }
+  const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  text += static_cast<char>(((0xF00U >> length) & 0xFFU) |
+                            (c >> (6 * (length - 1))));
+  for (std::size_t i = length - 1; i > 0; --i) {
+    text += static_cast<char>(0x80U | ((c >> (6 * (i - 1))) & 0x3FU));
+  }
+}
+
+// A word with each code point mapped by one of Unicode's simple case
+// mappings: small or capitals throughout.
+std::string mapped(std::string_view word, char32_t (*map)(char32_t)) {
+  std::string out;
+  for (std::size_t at = 0, length = 0; at < word.size(); at += length) {
+    append_code_point(out, map(code_point_at(word, at, length)));
+  }
+  return out;
+}
+
+// The words typed in an alphabet other than ICAO: its letters' and
+// digits' words and their other spellings, as the alphabet writes them
+// (a capital first).
+std::vector<std::string_view> words_of(const alphabet& a) {
+  std::vector<std::string_view> list;
+  const auto add = [&list](std::string_view word, other_words also) {
+    list.push_back(word);
+    for_each_other(also,
+                   [&list](std::string_view other) { list.push_back(other); });
+  };
+  for (const letter_entry& l : a.letters) {
+    add(l.word, l.also);
+  }
+  for (const word_entry& d : a.digits) {
+    add(d.word, d.also);
+  }
+  return list;
+}
+
+// ICAO's typed corpus in its own words; in any other alphabet, its words
+// as written, small or in capitals throughout, a third of the time each.
+std::string typed(std::size_t size, std::mt19937& random, const alphabet& a) {
+  if (&a == &alphabets::icao) {
+    return typed(size, random);
+  }
+  const std::vector<std::string_view> list = words_of(a);
+  std::string text;
+  for (std::size_t count = 1; text.size() < size; ++count) {
+    const std::string_view word =
+        list[below(random, static_cast<std::uint32_t>(list.size()))];
+    switch (below(random, 3)) {
+      case 0:
+        text += mapped(word, simple_lowercase);
+        break;
+      case 1:
+        text += mapped(word, simple_uppercase);
+        break;
+      default:
+        text += word;
+        break;
+    }
+    text += count % 8 == 0 ? '\n' : ' ';
+  }
+  cut_after_word(text, size);
   return text;
 }
 
@@ -163,7 +252,7 @@ std::optional<corpus> corpus_named(std::string_view name) {
   return std::nullopt;
 }
 
-std::string make_corpus(corpus c, std::size_t size) {
+std::string make_corpus(corpus c, std::size_t size, const alphabet& a) {
   std::mt19937 random(20261222);
   switch (c) {
     case corpus::english:
@@ -183,9 +272,9 @@ std::string make_corpus(corpus c, std::size_t size) {
       return letters;
     }
     case corpus::typed:
-      return typed(size, random);
+      return typed(size, random, a);
     case corpus::spoken:
-      return spoken(size, random);
+      return spoken(size, random, a);
   }
   return {};
 }

@@ -5,14 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "corpus.hpp"
 #include "radiospell/spell.hpp"
-#include "radiospell/spoken.hpp"
 
 namespace radiospell {
 namespace {
@@ -42,15 +43,16 @@ void unspell_block_on(benchmark::State& state, bench::corpus corpus) {
 
 // Text through the lenient decoder in the alphabet of the benchmark's
 // argument (its place in alphabets::all), in blocks as the program reads:
-// typed and spoken text, and radiospell's output, whose time against the
-// exact decoder's (unspell_block_on) is the lenient mode's overhead.
+// typed and spoken text in that alphabet, and radiospell's output, whose
+// time against the exact decoder's (unspell_block_on) is the lenient
+// mode's overhead. Every corpus decodes with no fault.
 void unspell_lenient_block_on(benchmark::State& state, bench::corpus corpus,
                               bool spelled) {
   constexpr std::size_t block = std::size_t{64} * 1024;
-  const std::string made = bench::make_corpus(corpus, 64 * block);
-  const std::string text = spelled ? spell(made) : made;
   const alphabet& in_alphabet =
       *alphabets::all[static_cast<std::size_t>(state.range(0))];
+  const std::string made = bench::make_corpus(corpus, 64 * block, in_alphabet);
+  const std::string text = spelled ? spell(made) : made;
   state.SetLabel(std::string(in_alphabet.id));
   std::vector<char> out(lenient_capacity(block));
   lenient_state decoding{in_alphabet};
@@ -65,75 +67,20 @@ void unspell_lenient_block_on(benchmark::State& state, bench::corpus corpus,
       decoding = lenient_state{in_alphabet};
     }
   }
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations() * block));
-}
-
-// What a person types in an alphabet: its letters' and digits' words,
-// capitalised or not, single spaces between, lines of 8 words; or the
-// spoken form in it of the English corpus, 12 bytes a line.
-std::string typed_in(const alphabet& a, bench::corpus corpus,
-                     std::size_t size) {
-  std::string typed;
-  if (corpus == bench::corpus::spoken) {
-    const std::string english =
-        bench::make_corpus(bench::corpus::english, size);
-    for (std::size_t at = 0; typed.size() < size; at += 12) {
-      typed += spoken_line(std::string_view(english).substr(at % size, 12), a) +
-               '\n';
-    }
-    return typed.substr(0, size);
-  }
-  std::mt19937 random(7);
-  for (std::size_t count = 1; typed.size() < size; ++count) {
-    std::string word(random() % 6 == 0
-                         ? a.digits[random() % 10].word
-                         : a.letters[random() % a.letters.size()].word);
-    if (random() % 2 == 0 && word[0] >= 'A' && word[0] <= 'Z') {
-      word[0] = static_cast<char>(word[0] | 0x20);
-    }
-    typed += word + (count % 8 == 0 ? "\n" : " ");
-  }
-  return typed.substr(0, size);
-}
-
-// The lenient decoder in an alphabet, on typed text of it.
-void unspell_lenient_in(benchmark::State& state, std::string_view id,
-                        bench::corpus corpus) {
-  constexpr std::size_t block = std::size_t{64} * 1024;
-  const alphabet& a = *find_alphabet(id);
-  const std::string typed = typed_in(a, corpus, 64 * block);
-  std::vector<char> out(lenient_capacity(block));
-  lenient_state decoding{a};
-  std::size_t at = 0;
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    const std::string_view in = std::string_view(typed).substr(at, block);
-    benchmark::DoNotOptimize(unspell_lenient_block(in, out, decoding));
-    benchmark::ClobberMemory();
-    at += in.size();
-    if (at == typed.size()) {
-      at = 0;
-      decoding = lenient_state{a};
-    }
-  }
   if (decoding.fault) {
-    state.SkipWithError(describe(*decoding.fault, a).text);
+    state.SkipWithError(describe(*decoding.fault, in_alphabet).text);
   }
   state.SetBytesProcessed(
       static_cast<std::int64_t>(state.iterations() * block));
 }
-
-BENCHMARK_CAPTURE(unspell_lenient_in, icao_typed, "icao", bench::corpus::typed);
-BENCHMARK_CAPTURE(unspell_lenient_in, icao_spoken, "icao",
-                  bench::corpus::spoken);
-BENCHMARK_CAPTURE(unspell_lenient_in, de_typed, "de", bench::corpus::typed);
-BENCHMARK_CAPTURE(unspell_lenient_in, de_spoken, "de", bench::corpus::spoken);
-BENCHMARK_CAPTURE(unspell_lenient_in, ru_typed, "ru", bench::corpus::typed);
-BENCHMARK_CAPTURE(unspell_lenient_in, ru_spoken, "ru", bench::corpus::spoken);
 
 // The alphabets whose typed and spoken corpora the benchmark makes, by
-// their place in alphabets::all.
-void typed_alphabets(benchmark::internal::Benchmark* b) { b->Arg(0); }
+// their place in alphabets::all: every one.
+void typed_alphabets(benchmark::internal::Benchmark* b) {
+  for (std::size_t i = 0; i < std::size(alphabets::all); ++i) {
+    b->Arg(static_cast<std::int64_t>(i));
+  }
+}
 
 // Radiospell's output is decoded in every alphabet whose words keep
 // ICAO's meaning.

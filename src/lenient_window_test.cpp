@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The radiospell developers
 // SPDX-License-Identifier: MIT
 
+#include "lenient_window.hpp"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -219,6 +223,20 @@ const in_alphabet beyond_ascii_cases[] = {
     {"ru", {" строчная анна строчнаяа ", "а", "строчнаяа"}},
     {"ru", {" заглавная Анна заглавнаяя ", "А", "заглавнаяя"}},
     {"ru", {" восклицательный знак Мягкий знак мягкий знак ", "!Ьь", ""}},
+    // Capitals throughout, a letter's word and a digit's, where the first
+    // letter is ASCII and where it is not; a phrase of two in capitals.
+    {"de", {" KÖLN FÜNF FÜNEF Köln ", "K55K", ""}},
+    {"ru", {" ЖУК ЁЛКА НОЛЬ Ноль ноль ", "ЖЁ000", ""}},
+    {"ru", {" МЯГКИЙ ЗНАК Мягкий знак ИВАН КРАТКИЙ ", "ЬЬЙ", ""}},
+    {"sv", {" Åtta ÅTTA TVÅA åtta ", "8828", ""}},
+    {"nl", {" ÉÉN QUOTIËNT één ", "1Q1", ""}},
+    {"fr-CA", {" ÉDOUARD, ", "E", ""}},
+    // Other mixes, which the word machine takes alone, and a word in
+    // capitals that is none.
+    {"ru", {" ЖуК ЖУк ", "ЖЖ", ""}},
+    {"de", {" KöLN KÖln ", "KK", ""}},
+    {"de", {" EßZETT ESZETT ", "ẞẞ", ""}},
+    {"ru", {" ЖУЙ ", "", "ЖУЙ"}},
     // Values of more than one byte, after case words too: ẞ and ß, Ä.
     {"de", {" Eszett eszett ", "ẞß", ""}},
     {"de", {" groß eszett klein Düsseldorf GROSS alpha ", "ẞdA", ""}},
@@ -243,6 +261,55 @@ TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
   std::mt19937 random(37);
   for (const in_alphabet& c : beyond_ascii_cases) {
     check_at_every_offset(c.words, *find_alphabet(c.alphabet), random);
+  }
+}
+
+// The fast path of each alphabet, by its place in alphabets::all.
+using take_function = window_taken (*)(window_taken, const char*, unsigned&);
+
+template <std::size_t... index>
+constexpr std::array<take_function, sizeof...(index)> take_functions_of(
+    std::index_sequence<index...> /*alphabets*/) {
+  return {&lenient_window<index>::take...};
+}
+
+window_taken take_in(const alphabet& a, const std::string& text) {
+  static constexpr auto functions =
+      take_functions_of(std::make_index_sequence<std::size(alphabets::all)>());
+  const auto* const place =
+      std::find(std::begin(alphabets::all), std::end(alphabets::all), &a);
+  std::string out(lenient_capacity(text.size()), '\0');
+  unsigned typed_windows = 0;
+  return functions[static_cast<std::size_t>(place -
+                                            std::begin(alphabets::all))](
+      {text.data(), out.data(), 0, nullptr}, text.data() + text.size(),
+      typed_windows);
+}
+
+// What people type most in each alphabet, which the fast path takes by
+// itself, in every case it is typed in, rather than hand to the word
+// machine; what it makes of it is checked above.
+TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
+  const in_alphabet common[] = {
+      {"de", {" KÖLN köln Köln FÜNF fünf DÜSSELDORF UMLAUT AACHEN ", "", ""}},
+      {"de-classic", {" ÄRGER CÄSAR ÜBERMUT ZWO ", "", ""}},
+      {"de-AT", {" ZÜRICH Zürich CÄSAR ÖSTERREICH ", "", ""}},
+      {"de-CH", {" ZÜRICH CÄSAR FÜNF ", "", ""}},
+      {"nl", {" ÉÉN één QUOTIËNT Quotiënt ", "", ""}},
+      {"sv", {" ÅTTA Åtta åtta TVÅA Tvåa ZÄTA ÅKE ", "", ""}},
+      {"ru", {" ЖУК Жук жук НОЛЬ Ноль ноль ЁЛКА МЯГКИЙ ЗНАК ", "", ""}},
+      {"fr-CA", {" ÉDOUARD, Édouard, édouard, ", "", ""}},
+  };
+  std::string tail;
+  for (int i = 0; i < 32; ++i) {
+    tail += " bravo";
+  }
+  for (const in_alphabet& c : common) {
+    const std::string text = c.words.typed + tail;
+    const window_taken t = take_in(*find_alphabet(c.alphabet), text);
+    EXPECT_GE(t.at - text.data(),
+              static_cast<std::ptrdiff_t>(c.words.typed.size()) - 1)
+        << c.alphabet << ": " << c.words.typed;
   }
 }
 

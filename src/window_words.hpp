@@ -124,9 +124,12 @@ constexpr bool letter_word(std::string_view lower, char hyphen_letter,
 
 // The cases a spelling is taken in: ASCII letters compare in either, but
 // a letter beyond ASCII only as itself, so that a word of them is taken
-// as the tables hold it (small) or with its first letter a capital. Any
-// other mix (capitals throughout) is left to the word machine.
-enum class spelling_case : unsigned char { small, first_capital };
+// as the tables hold it (small), with its first letter a capital, or in
+// capitals throughout. Any other mix (жУК) is left to the word machine.
+enum class spelling_case : unsigned char { small, first_capital, capitals };
+inline constexpr spelling_case spelling_cases[] = {spelling_case::small,
+                                                   spelling_case::first_capital,
+                                                   spelling_case::capitals};
 
 // A spelling in one of those cases, or length 0 where it is longer than
 // `longest`.
@@ -152,7 +155,8 @@ constexpr cased_spelling in_case(std::string_view lower, spelling_case c,
     const std::size_t n = std::max<std::size_t>(
         1, utf8_length(static_cast<unsigned char>(lower[i])));
     char32_t letter = code_point_at(lower.data() + i, n);
-    if (c == spelling_case::first_capital && i == 0) {
+    if (c == spelling_case::capitals ||
+        (c == spelling_case::first_capital && i == 0)) {
       letter = capital_of(letter);
     }
     char bytes[4] = {};
@@ -251,28 +255,42 @@ constexpr void add_word(window_word_list& list, std::string_view typed,
                                : window_key{};
 }
 
+// Whether a word is typed in every case: a letter's or a digit's, which
+// people write as a name is written or in capitals throughout. The other
+// words are taken as the spoken form writes them, small.
+constexpr bool typed_in_every_case(const typed_word& w) {
+  return w.role == word_role::letter ||
+         (w.role == word_role::character && w.length == 1 &&
+          w.value[0] >= '0' && w.value[0] <= '9');
+}
+
 // Adds a spelling, or a phrase of two, for `word`, no longer than the
-// list takes: as it is and, for a letter's word whose first letter is
-// beyond ASCII and has another case, with that a capital too (the other
-// words are written small). Where `lookup`, only as the word machine
-// reads it as that word.
+// list takes: as it is and, for a letter's or a digit's word with a
+// letter beyond ASCII that has another case, with its first letter a
+// capital and in capitals throughout too, each case once (ASCII letters
+// are kept small: the key folds them). Where `lookup`, only as the word
+// machine reads it as that word.
 template <std::size_t parts>
 constexpr void add_in_cases(window_word_list& list, std::string_view lower,
                             std::size_t word, bool lookup,
                             const word_tables<parts>& t) {
-  const cased_spelling small =
-      in_case(lower, spelling_case::small, list.longest);
-  const cased_spelling capital =
-      in_case(lower, spelling_case::first_capital, list.longest);
-  const bool cased =
-      t.words[word].role == word_role::letter && capital.text() != small.text();
-  for (const cased_spelling* typed : {&small, &capital}) {
-    if (typed->length == 0 || (typed == &capital && !cased) ||
+  cased_spelling added[std::size(spelling_cases)] = {};
+  std::size_t count = 0;
+  for (const spelling_case c : spelling_cases) {
+    if (c != spelling_case::small && !typed_in_every_case(t.words[word])) {
+      break;
+    }
+    const cased_spelling typed = in_case(lower, c, list.longest);
+    const auto same = [&typed](const cased_spelling& other) {
+      return other.text() == typed.text();
+    };
+    if (typed.length == 0 || std::any_of(added, added + count, same) ||
         (lookup &&
-         find_typed_word(typed->text(), t) != static_cast<int>(word))) {
+         find_typed_word(typed.text(), t) != static_cast<int>(word))) {
       continue;
     }
-    add_word(list, typed->text(), t.words[word]);
+    added[count++] = typed;
+    add_word(list, typed.text(), t.words[word]);
   }
 }
 
@@ -415,25 +433,55 @@ constexpr bool fill_slots(window_hash<bits, place_type>& h,
   return true;
 }
 
-// The first odd multiplier, of a fixed sequence (splitmix64's), that puts
-// every word in a slot of its own.
+// The multiplier of a try: odd numbers of a fixed sequence
+// (splitmix64's).
+constexpr std::uint64_t multiplier_of(unsigned attempt) {
+  std::uint64_t z = 0x9E3779B97F4A7C15U * (std::uint64_t{attempt} + 2);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9U;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBU;
+  return (z ^ (z >> 31)) | 1U;
+}
+
+// The multiplier is searched in rounds, each a constant expression of its
+// own: clang bounds the steps of one, which the many tries that several
+// hundred words may need would pass.
+inline constexpr unsigned tries_a_round = 100;
+inline constexpr unsigned hash_rounds = 10;
+
+// The first multiplier of a round's tries that puts every word in a slot
+// of its own.
 template <unsigned bits, typename place_type>
-constexpr window_hash<bits, place_type> find_hash(
-    const window_word_list& list) {
+constexpr window_hash<bits, place_type> find_hash(const window_word_list& list,
+                                                  unsigned round) {
   window_hash<bits, place_type> h{};
-  std::uint64_t seed = 0x9E3779B97F4A7C15U;
-  for (int tries = 0; tries < 1000; ++tries) {
-    seed += 0x9E3779B97F4A7C15U;
-    std::uint64_t z = seed;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9U;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBU;
-    h.multiplier = (z ^ (z >> 31)) | 1U;
+  const unsigned first = round * tries_a_round;
+  for (unsigned attempt = first; attempt < first + tries_a_round; ++attempt) {
+    h.multiplier = multiplier_of(attempt);
     if (fill_slots(h, list)) {
       h.found = true;
       return h;
     }
   }
   return h;
+}
+
+// One round's search, a constant of its own.
+template <const window_word_list& list, unsigned bits, typename place_type,
+          unsigned round>
+inline constexpr window_hash<bits, place_type> hash_of_round =
+    find_hash<bits, place_type>(list, round);
+
+// The search's result: that of the first round that found a multiplier,
+// the rounds after it never made.
+template <const window_word_list& list, unsigned bits, typename place_type,
+          unsigned round = 0>
+constexpr const window_hash<bits, place_type>& first_hash_found() {
+  if constexpr (hash_of_round<list, bits, place_type, round>.found ||
+                round + 1 == hash_rounds) {
+    return hash_of_round<list, bits, place_type, round>;
+  } else {
+    return first_hash_found<list, bits, place_type, round + 1>();
+  }
 }
 
 // Eight bytes as one number, the first in the low byte, whatever the
@@ -496,8 +544,8 @@ struct window_words {
   static constexpr unsigned bits = slot_bits_for(list.count);
   using place_type =
       std::conditional_t<list.count <= 255, unsigned char, std::uint16_t>;
-  static constexpr window_hash<bits, place_type> hash =
-      find_hash<bits, place_type>(list);
+  static constexpr const window_hash<bits, place_type>& hash =
+      first_hash_found<list, bits, place_type>();
   static_assert(hash.found, "no two of the fast path's words share a slot");
 
   // The word of `key`, with no tail, or nullptr, at compile time.
