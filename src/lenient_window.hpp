@@ -73,9 +73,11 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
-// it: blanks, and at most one comma or hyphen among them.
+// it: blanks, and at most one comma or hyphen among them. With
+// 0 <= from <= to < 64, as both words lie in the window.
 inline bool case_gap(const byte_masks& m, unsigned from, unsigned to) {
-  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
+  const std::uint64_t kept =
+      ~m.blanks & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
   return (kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0;
 }
 
@@ -270,6 +272,17 @@ class lenient_window {
     }
   }
 
+  // Where the words that are not taken begin: at the window's first byte
+  // of 0x80 or more, where such a byte is no letter; where it may be
+  // one, word_masks leaves no byte high, and every word is looked up.
+  static unsigned first_high(const byte_masks& m) {
+    if constexpr (wide) {
+      return window;
+    } else {
+      return static_cast<unsigned>(std::countr_zero(m.high));
+    }
+  }
+
   // The place of the lowest bit of `bits`, which has one: with no test
   // for none.
   static unsigned lowest(std::uint64_t bits) {
@@ -306,10 +319,22 @@ class lenient_window {
     return {start, end, w};
   }
 
-  // The word of `length` bytes at `at`, or nullptr. A word may be longer
-  // than a key (a name of 17 bytes, or where letters are beyond ASCII, a
-  // word of them): its bytes after the key's are its tail.
-  static const window_word* find_at(const char* at, unsigned length) {
+  // The word of `length` bytes at `at`, or nullptr. Where every letter is
+  // ASCII, most words fit the low half of a key.
+  [[gnu::always_inline]] static const window_word* find_at(const char* at,
+                                                           unsigned length) {
+    if constexpr (!wide) {
+      if (length <= sizeof(std::uint64_t)) [[likely]] {
+        return words::find_short(short_key_at<wide>(at, length));
+      }
+    }
+    return find_long(at, length);
+  }
+
+  // find_at for a word of any length. A word may be longer than a key (a
+  // name of 17 bytes, or where letters are beyond ASCII, a word of them):
+  // its bytes after the key's are its tail.
+  static const window_word* find_long(const char* at, unsigned length) {
     if (length > words::list.longest) {
       return nullptr;
     }
@@ -369,8 +394,7 @@ class lenient_window {
   static window_result take_window(const char* window_start, const byte_masks m,
                                    window_walk k) {
     k.b = word_bounds_of(window_start, m, hyphen_letter);
-    // Words from the first high byte on are not taken.
-    const auto high = static_cast<unsigned>(std::countr_zero(m.high));
+    const unsigned high = first_high(m);
     const gap_masks g = gap_masks_of(m);
     while (k.b.starts != 0) {
       const found_word w = first_word(window_start, k.b);

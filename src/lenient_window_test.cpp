@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The radiospell developers
 // SPDX-License-Identifier: MIT
 
+#include "lenient_window.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -115,6 +117,11 @@ const between_words cases[] = {
     {" X-RAY, Xray ", "XX", ""},
     {" NINER one ", "91", ""},
     {" dot Dash ", ".-", ""},
+    // Words about the eight bytes that one half of a key holds, and the
+    // first eight bytes of a longer word alone.
+    {" Juliett NOVEMBER november semicolon ", "JNn;", ""},
+    {" exclamat ", "", "exclamat"},
+    {" parenthe ", "", "parenthe"},
     // Case words, and what may stand between them and the letter's word.
     {" capital alpha ", "A", ""},
     {" small, ALPHA ", "a", ""},
@@ -267,6 +274,44 @@ TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
           "alpha" + std::string(pad, ' ') + c.typed + tail;
       const unspelled u = both_paths(typed, french, random);
       EXPECT_EQ(u.text, "a" + c.decoded + "bbbbbbbb") << typed;
+    }
+  }
+}
+
+// Words that the fast path decodes by itself, at every place in a window:
+// the word machine, which decodes them too, would hide a word that the
+// fast path no longer finds. The words are ICAO's, place 0.
+TEST(lenient_window, takes_its_words_by_itself) {
+  struct taken {
+    std::string typed;
+    std::string decoded;
+  };
+  const taken words[] = {
+      {"Juliett", "J"},      {"NOVEMBER", "N"},    {"november", "n"},
+      {"semicolon", ";"},    {"X-ray", "X"},       {"close parenthesis", ")"},
+      {"capital golf", "G"}, {"small, GOLF", "g"},
+  };
+  std::string tail;
+  for (int i = 0; i < 24; ++i) {
+    tail += " bravo";
+  }
+  for (const taken& w : words) {
+    // A window with no whole word in it is left to the word machine: the
+    // word lies whole in the first.
+    for (std::size_t pad = 1; pad + w.typed.size() + 1 < window; ++pad) {
+      const std::string typed = "Kilo" + std::string(pad, ' ') + w.typed + tail;
+      std::string out(typed.size() + 64, '\0');
+      unsigned typed_windows = 64;
+      const window_taken t =
+          lenient_window<0>::take({typed.data() + 4, out.data(), 0, nullptr},
+                                  typed.data() + typed.size(), typed_windows);
+      // It goes on to the last words, which fill less than a window.
+      ASSERT_GE(t.at - typed.data(),
+                static_cast<std::ptrdiff_t>(typed.size() - window_reach))
+          << typed;
+      const std::string decoded(out.data(), t.out);
+      EXPECT_EQ(decoded.substr(0, w.decoded.size() + 1), w.decoded + "b")
+          << typed;
     }
   }
 }

@@ -488,6 +488,14 @@ window_key key_at(const char* at, std::size_t length) {
           fold_eight<wide>(load_little(at + 8)) & m.high};
 }
 
+// The low half of that key, of a word of 1 to 8 bytes: where most words
+// are that short, one load and no high half to fold and hash.
+template <bool wide>
+std::uint64_t short_key_at(const char* at, std::size_t length) {
+  return fold_eight<wide>(load_little(at)) &
+         (~std::uint64_t{0} >> (8 * (sizeof(std::uint64_t) - length)));
+}
+
 // An alphabet's words for the fast path and their hash, made once.
 template <std::size_t alphabet_index>
 struct window_words {
@@ -513,6 +521,14 @@ struct window_words {
     const window_word& w =
         list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
     return w.key == key ? &w : nullptr;
+  }
+
+  // The word of a key whose high half is zero, by its low half, or
+  // nullptr. A word that matches has no more than 8 bytes, so no tail.
+  static const window_word* find_short(std::uint64_t low) {
+    const window_word& w = list.words[hash.places[slot_of(
+        window_key{low, 0}, hash.multiplier, bits)]];
+    return w.key.low == low && w.key.high == 0 ? &w : nullptr;
   }
 
   // The word of `key` and `tail`, or nullptr, where words may be longer
