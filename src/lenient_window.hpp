@@ -49,6 +49,16 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
   return {~m.blanks, ~(m.blanks | m.separators)};
 }
 
+// The bytes of a gap from its first kept byte to its last, of `kept`,
+// which holds two or more. Not inlined: typed text has few such gaps, and
+// the window's words keep their registers.
+[[gnu::noinline]] inline char* put_kept_run(const char* window_start,
+                                            std::uint64_t kept, char* out) {
+  const auto first = static_cast<unsigned>(std::countr_zero(kept));
+  const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
+  return copy_run(window_start + first, last + 1 - first, out);
+}
+
 // The bytes between two words, from bit `from` to bit `to`, as the word
 // machine leaves them: a comma or a hyphen alone among blanks is
 // dropped, and so are the blanks after the first word and before the
@@ -62,9 +72,7 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
   const std::uint64_t kept =
       g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
   if ((kept & (kept - 1)) != 0) [[unlikely]] {
-    const auto first = static_cast<unsigned>(std::countr_zero(kept));
-    const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
-    return copy_run(window_start + first, last + 1 - first, out);
+    return put_kept_run(window_start, kept, out);
   }
   // No byte but blanks, or one, which goes if it is a comma or a hyphen:
   // with no branch, as a line end between typed words comes at random.

@@ -309,7 +309,8 @@ TEST(lenient_window, takes_its_words_by_itself) {
       ASSERT_GE(t.at - typed.data(),
                 static_cast<std::ptrdiff_t>(typed.size() - window_reach))
           << typed;
-      const std::string decoded(out.data(), t.out);
+      const std::string decoded =
+          out.substr(0, static_cast<std::size_t>(t.out - out.data()));
       EXPECT_EQ(decoded.substr(0, w.decoded.size() + 1), w.decoded + "b")
           << typed;
     }
