@@ -333,7 +333,8 @@ class lenient_window {
                                                            unsigned length) {
     if constexpr (!wide) {
       if (length <= sizeof(std::uint64_t)) [[likely]] {
-        return words::find_short(short_key_at<wide>(at, length));
+        return words::find_short(
+            short_key_at<wide>(at, length, words::short_key_masks));
       }
     }
     return find_long(at, length);
