@@ -331,11 +331,9 @@ class lenient_window {
   // ASCII, most words fit the low half of a key.
   [[gnu::always_inline]] static const window_word* find_at(const char* at,
                                                            unsigned length) {
-    if constexpr (!wide) {
-      if (length <= sizeof(std::uint64_t)) [[likely]] {
-        return words::find_short(
-            short_key_at<wide>(at, length, words::short_key_masks));
-      }
+    if (length <= sizeof(std::uint64_t)) [[likely]] {
+      return words::find_short(
+          short_key_at<wide>(at, length, words::short_key_masks));
     }
     return find_long(at, length);
   }

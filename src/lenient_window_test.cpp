@@ -278,19 +278,17 @@ TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
   }
 }
 
-// Words that the fast path decodes by itself, at every place in a window:
-// the word machine, which decodes them too, would hide a word that the
-// fast path no longer finds. The words are ICAO's, place 0.
-TEST(lenient_window, takes_its_words_by_itself) {
-  struct taken {
-    std::string typed;
-    std::string decoded;
-  };
-  const taken words[] = {
-      {"Juliett", "J"},      {"NOVEMBER", "N"},    {"november", "n"},
-      {"semicolon", ";"},    {"X-ray", "X"},       {"close parenthesis", ")"},
-      {"capital golf", "G"}, {"small, GOLF", "g"},
-  };
+// A word that the fast path should decode by itself, and its value.
+struct taken {
+  std::string typed;
+  std::string decoded;
+};
+
+// Decodes each word at every place in a window by the fast path of the
+// alphabet at `alphabet_index` alone: the word machine, which decodes it
+// too, would hide a word that the fast path no longer finds.
+template <std::size_t alphabet_index>
+void check_taken_alone(const std::vector<taken>& words) {
   std::string tail;
   for (int i = 0; i < 24; ++i) {
     tail += " bravo";
@@ -302,9 +300,9 @@ TEST(lenient_window, takes_its_words_by_itself) {
       const std::string typed = "Kilo" + std::string(pad, ' ') + w.typed + tail;
       std::string out(typed.size() + 64, '\0');
       unsigned typed_windows = 64;
-      const window_taken t =
-          lenient_window<0>::take({typed.data() + 4, out.data(), 0, nullptr},
-                                  typed.data() + typed.size(), typed_windows);
+      const window_taken t = lenient_window<alphabet_index>::take(
+          {typed.data() + 4, out.data(), 0, nullptr},
+          typed.data() + typed.size(), typed_windows);
       // It goes on to the last words, which fill less than a window.
       ASSERT_GE(t.at - typed.data(),
                 static_cast<std::ptrdiff_t>(typed.size() - window_reach))
@@ -315,6 +313,31 @@ TEST(lenient_window, takes_its_words_by_itself) {
           << typed;
     }
   }
+}
+
+// Words about the eight bytes of a key's half, names and case words, and
+// in German, words with letters beyond ASCII.
+TEST(lenient_window, takes_its_words_by_itself) {
+  check_taken_alone<0>({
+      {"Juliett", "J"},
+      {"NOVEMBER", "N"},
+      {"november", "n"},
+      {"semicolon", ";"},
+      {"X-ray", "X"},
+      {"close parenthesis", ")"},
+      {"capital golf", "G"},
+      {"small, GOLF", "g"},
+  });
+  ASSERT_EQ(alphabets::all[1]->id, "de");
+  check_taken_alone<1>({
+      {"Aachen", "A"},
+      {"K\xC3\xB6ln", "K"},
+      {"k\xC3\xB6ln", "k"},
+      {"D\xC3\xBCsseldorf", "D"},
+      {"Zwo", "2"},
+      {"Umlaut Unna", "\xC3\x9C"},
+      {"november", "n"},
+  });
 }
 
 // A word of the alphabet's as people type it: as written, in lower or
