@@ -328,12 +328,16 @@ class lenient_window {
   }
 
   // The word of `length` bytes at `at`, or nullptr. Where every letter is
-  // ASCII, most words fit the low half of a key.
+  // ASCII, most words fit the low half of a key; where letters are beyond
+  // ASCII, words are as often longer, and a branch on the length would
+  // cost more in mispredictions than the half saves.
   [[gnu::always_inline]] static const window_word* find_at(const char* at,
                                                            unsigned length) {
-    if (length <= sizeof(std::uint64_t)) [[likely]] {
-      return words::find_short(
-          short_key_at<wide>(at, length, words::short_key_masks));
+    if constexpr (!wide) {
+      if (length <= sizeof(std::uint64_t)) [[likely]] {
+        return words::find_short(
+            short_key_at<wide>(at, length, words::short_key_masks));
+      }
     }
     return find_long(at, length);
   }
