@@ -49,6 +49,16 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
   return {~m.blanks, ~(m.blanks | m.separators)};
 }
 
+// The bytes of a gap from its first kept byte to its last, of `kept`,
+// which holds two or more. Not inlined: typed text has few such gaps, and
+// the window's words keep their registers.
+[[gnu::noinline]] inline char* put_kept_run(const char* window_start,
+                                            std::uint64_t kept, char* out) {
+  const auto first = static_cast<unsigned>(std::countr_zero(kept));
+  const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
+  return copy_run(window_start + first, last + 1 - first, out);
+}
+
 // The bytes between two words, from bit `from` to bit `to`, as the word
 // machine leaves them: a comma or a hyphen alone among blanks is
 // dropped, and so are the blanks after the first word and before the
@@ -62,9 +72,7 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
   const std::uint64_t kept =
       g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
   if ((kept & (kept - 1)) != 0) [[unlikely]] {
-    const auto first = static_cast<unsigned>(std::countr_zero(kept));
-    const auto last = static_cast<unsigned>(63 - std::countl_zero(kept));
-    return copy_run(window_start + first, last + 1 - first, out);
+    return put_kept_run(window_start, kept, out);
   }
   // No byte but blanks, or one, which goes if it is a comma or a hyphen:
   // with no branch, as a line end between typed words comes at random.
@@ -73,9 +81,11 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
-// it: blanks, and at most one comma or hyphen among them.
+// it: blanks, and at most one comma or hyphen among them. With
+// 0 <= from <= to < 64, as both words lie in the window.
 inline bool case_gap(const byte_masks& m, unsigned from, unsigned to) {
-  const std::uint64_t kept = ~m.blanks & bits_between(from, to);
+  const std::uint64_t kept =
+      ~m.blanks & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
   return (kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0;
 }
 
@@ -270,6 +280,17 @@ class lenient_window {
     }
   }
 
+  // Where the words that are not taken begin: at the window's first byte
+  // of 0x80 or more, where such a byte is no letter; where it may be
+  // one, word_masks leaves no byte high, and every word is looked up.
+  static unsigned first_high(const byte_masks& m) {
+    if constexpr (wide) {
+      return window;
+    } else {
+      return static_cast<unsigned>(std::countr_zero(m.high));
+    }
+  }
+
   // The place of the lowest bit of `bits`, which has one: with no test
   // for none.
   static unsigned lowest(std::uint64_t bits) {
@@ -306,10 +327,25 @@ class lenient_window {
     return {start, end, w};
   }
 
-  // The word of `length` bytes at `at`, or nullptr. A word may be longer
-  // than a key (a name of 17 bytes, or where letters are beyond ASCII, a
-  // word of them): its bytes after the key's are its tail.
-  static const window_word* find_at(const char* at, unsigned length) {
+  // The word of `length` bytes at `at`, or nullptr. Where every letter is
+  // ASCII, most words fit the low half of a key; where letters are beyond
+  // ASCII, words are as often longer, and a branch on the length would
+  // cost more in mispredictions than the half saves.
+  [[gnu::always_inline]] static const window_word* find_at(const char* at,
+                                                           unsigned length) {
+    if constexpr (!wide) {
+      if (length <= sizeof(std::uint64_t)) [[likely]] {
+        return words::find_short(
+            short_key_at<wide>(at, length, words::short_key_masks));
+      }
+    }
+    return find_long(at, length);
+  }
+
+  // find_at for a word of any length. A word may be longer than a key (a
+  // name of 17 bytes, or where letters are beyond ASCII, a word of them):
+  // its bytes after the key's are its tail.
+  static const window_word* find_long(const char* at, unsigned length) {
     if (length > words::list.longest) {
       return nullptr;
     }
@@ -369,8 +405,7 @@ class lenient_window {
   static window_result take_window(const char* window_start, const byte_masks m,
                                    window_walk k) {
     k.b = word_bounds_of(window_start, m, hyphen_letter);
-    // Words from the first high byte on are not taken.
-    const auto high = static_cast<unsigned>(std::countr_zero(m.high));
+    const unsigned high = first_high(m);
     const gap_masks g = gap_masks_of(m);
     while (k.b.starts != 0) {
       const found_word w = first_word(window_start, k.b);

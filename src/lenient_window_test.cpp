@@ -119,6 +119,11 @@ const between_words cases[] = {
     {" X-RAY, Xray ", "XX", ""},
     {" NINER one ", "91", ""},
     {" dot Dash ", ".-", ""},
+    // Words about the eight bytes that one half of a key holds, and the
+    // first eight bytes of a longer word alone.
+    {" Juliett NOVEMBER november semicolon ", "JNn;", ""},
+    {" exclamat ", "", "exclamat"},
+    {" parenthe ", "", "parenthe"},
     // Case words, and what may stand between them and the letter's word.
     {" capital alpha ", "A", ""},
     {" small, ALPHA ", "a", ""},
@@ -336,6 +341,68 @@ TEST(lenient_window, takes_a_word_that_may_begin_a_name_where_it_ends_one) {
       EXPECT_EQ(u.text, "a" + c.decoded + "bbbbbbbb") << typed;
     }
   }
+}
+
+// A word that the fast path should decode by itself, and its value.
+struct taken {
+  std::string typed;
+  std::string decoded;
+};
+
+// Decodes each word at every place in a window by the fast path of the
+// alphabet at `alphabet_index` alone: the word machine, which decodes it
+// too, would hide a word that the fast path no longer finds.
+template <std::size_t alphabet_index>
+void check_taken_alone(const std::vector<taken>& words) {
+  std::string tail;
+  for (int i = 0; i < 24; ++i) {
+    tail += " bravo";
+  }
+  for (const taken& w : words) {
+    // A window with no whole word in it is left to the word machine: the
+    // word lies whole in the first.
+    for (std::size_t pad = 1; pad + w.typed.size() + 1 < window; ++pad) {
+      const std::string typed = "Kilo" + std::string(pad, ' ') + w.typed + tail;
+      std::string out(typed.size() + 64, '\0');
+      unsigned typed_windows = 64;
+      const window_taken t = lenient_window<alphabet_index>::take(
+          {typed.data() + 4, out.data(), 0, nullptr},
+          typed.data() + typed.size(), typed_windows);
+      // It goes on to the last words, which fill less than a window.
+      ASSERT_GE(t.at - typed.data(),
+                static_cast<std::ptrdiff_t>(typed.size() - window_reach))
+          << typed;
+      const std::string decoded =
+          out.substr(0, static_cast<std::size_t>(t.out - out.data()));
+      EXPECT_EQ(decoded.substr(0, w.decoded.size() + 1), w.decoded + "b")
+          << typed;
+    }
+  }
+}
+
+// Words about the eight bytes of a key's half, names and case words, and
+// in German, words with letters beyond ASCII.
+TEST(lenient_window, takes_its_words_by_itself) {
+  check_taken_alone<0>({
+      {"Juliett", "J"},
+      {"NOVEMBER", "N"},
+      {"november", "n"},
+      {"semicolon", ";"},
+      {"X-ray", "X"},
+      {"close parenthesis", ")"},
+      {"capital golf", "G"},
+      {"small, GOLF", "g"},
+  });
+  ASSERT_EQ(alphabets::all[1]->id, "de");
+  check_taken_alone<1>({
+      {"Aachen", "A"},
+      {"K\xC3\xB6ln", "K"},
+      {"k\xC3\xB6ln", "k"},
+      {"D\xC3\xBCsseldorf", "D"},
+      {"Zwo", "2"},
+      {"Umlaut Unna", "\xC3\x9C"},
+      {"november", "n"},
+  });
 }
 
 // A word of the alphabet's as people type it: as written, in lower or

@@ -536,6 +536,24 @@ window_key key_at(const char* at, std::size_t length) {
           fold_eight<wide>(load_little(at + 8)) & m.high};
 }
 
+// The bytes of a word of `length` (0 to 8) in the low half of its key.
+constexpr std::array<std::uint64_t, 9> make_short_key_masks() {
+  std::array<std::uint64_t, 9> masks{};
+  for (std::size_t n = 1; n <= 8; ++n) {
+    masks[n] = ~std::uint64_t{0} >> (8 * (8 - n));
+  }
+  return masks;
+}
+
+// The low half of that key, of a word of 1 to 8 bytes: where most words
+// are that short, one load and no high half to fold and hash. The masks
+// are the caller's, which keeps them at hand.
+template <bool wide>
+std::uint64_t short_key_at(const char* at, std::size_t length,
+                           const std::array<std::uint64_t, 9>& masks) {
+  return fold_eight<wide>(load_little(at)) & masks[length];
+}
+
 // An alphabet's words for the fast path and their hash, made once.
 template <std::size_t alphabet_index>
 struct window_words {
@@ -561,6 +579,19 @@ struct window_words {
     const window_word& w =
         list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
     return w.key == key ? &w : nullptr;
+  }
+
+  // As a member, the masks are found as the tables are, with no
+  // indirection that a position-independent library would add.
+  static constexpr std::array<std::uint64_t, 9> short_key_masks =
+      make_short_key_masks();
+
+  // The word of a key whose high half is zero, by its low half, or
+  // nullptr. A word that matches has no more than 8 bytes, so no tail.
+  static const window_word* find_short(std::uint64_t low) {
+    const window_word& w = list.words[hash.places[slot_of(
+        window_key{low, 0}, hash.multiplier, bits)]];
+    return w.key.low == low && w.key.high == 0 ? &w : nullptr;
   }
 
   // The word of `key` and `tail`, or nullptr, where words may be longer
