@@ -125,25 +125,35 @@ inline char* check_bytes(const char* window_start, std::uint64_t kept,
   return checker.all_matched() ? out : nullptr;
 }
 
-// As check_bytes, for a window whose bytes kept come in runs, as in
-// binary data, copied 16 bytes a store: most runs end with a word's first
-// letter, and every word's first letter ends a run, as the byte after it
-// is a letter of the word. So the last byte of each run is checked
-// against its row, the others, which begin no word, need no check. The
-// stores may reach 16 bytes past the end.
-inline char* check_runs(const char* window_start, std::uint64_t kept,
-                        char* out) {
-  row_checker checker;
+// Copies the window's runs of bytes of `kept`, 16 bytes a store: where
+// other bytes are kept, as in binary data, most of them come in runs that
+// end with a word's first letter. The stores may reach 16 bytes past the
+// end.
+inline char* copy_runs(const char* window_start, std::uint64_t kept,
+                       char* out) {
   while (kept != 0) {
-    const char* const from = window_start + std::countr_zero(kept);
+    const auto from = static_cast<unsigned>(std::countr_zero(kept));
     // The carry runs through the lowest run and stops right after it.
     const std::uint64_t past = kept + (kept & (~kept + 1));
-    const char* const last = window_start + std::countr_zero(past) - 1;
-    checker.check(last, *last);
-    out = copy_run(from, static_cast<std::size_t>(last + 1 - from), out);
+    const unsigned to =
+        past == 0 ? window : static_cast<unsigned>(std::countr_zero(past));
+    out = copy_run(window_start + from, to - from, out);
     kept &= past;
   }
-  return checker.all_matched() ? out : nullptr;
+  return out;
+}
+
+// As check_bytes, for a window whose bytes kept come in runs: the words
+// that start at the bits of `starts` are checked first, and then the runs
+// copied.
+inline char* check_runs(const char* window_start, std::uint64_t starts,
+                        std::uint64_t kept, char* out) {
+  row_checker checker;
+  for (; starts != 0; starts &= starts - 1) {
+    const auto at = static_cast<unsigned>(std::countr_zero(starts));
+    checker.check(window_start + at, window_start[at]);
+  }
+  return checker.all_matched() ? copy_runs(window_start, kept, out) : nullptr;
 }
 
 // Takes the window at `window_start`, right after a word's last letter,
@@ -168,7 +178,7 @@ inline window_result take_spelled(const char* window_start, const byte_masks& m,
   // of them, as in binary data, a run at a time.
   char* const end = (kept & (kept >> 1)) == 0
                         ? check_bytes(window_start, kept, out)
-                        : check_runs(window_start, kept, out);
+                        : check_runs(window_start, starts, kept, out);
   if (end == nullptr) {
     return {0, out, false};
   }
