@@ -157,6 +157,11 @@ const between_words cases[] = {
     {" abcdefghijklmnopq ", "", "abcdefghijkl"},
     {" x-", "", "x-"},
     {" x-r ", "", "x-r"},
+    // A word misspelled at the end of a run of other bytes, as in binary
+    // data, after runs that check out.
+    {" 0123alphx ", "0123", "alphx"},
+    {" 01alpha 23bravo\x80\x81 45charlie 67deltx ", "01a23b\x80\x81 45c67",
+     "deltx"},
 };
 
 // Decodes what stands between two words at every place in a window, after
