@@ -375,6 +375,25 @@ class lenient_window {
     return ((m.letters >> at) & 1) == 0 && c != '-' && c < 0x80;
   }
 
+  // Whether the word that may begin a phrase, first of `b` and ending at
+  // `end`, stands alone: what follows it ends any name, or is a word of
+  // the fast path's after blanks alone, which goes on with no word in any
+  // phrase, so that the word machine ends the phrase before it. The caller
+  // has seen that `b` holds a second word.
+  static bool stands_alone(const char* window_start, const byte_masks& m,
+                           unsigned high, unsigned end, word_bounds b) {
+    if (name_ends_after(window_start, m, end)) {
+      return true;
+    }
+    drop_first(b);
+    const unsigned start = lowest(b.starts);
+    if (start >= high || (~m.blanks & bits_between(end, start)) != 0) {
+      return false;
+    }
+    const found_word next = first_word(window_start, b);
+    return next.word != nullptr && !next.word->continues;
+  }
+
   static void drop_first(word_bounds& b) {
     b.starts &= b.starts - 1;
     b.lasts &= b.lasts - 1;
@@ -486,7 +505,7 @@ class lenient_window {
       if (name.word != nullptr) {
         w = name;
       } else if (w.word == nullptr ||
-                 !name_ends_after(window_start, m, w.end)) {
+                 !stands_alone(window_start, m, high, w.end, k.b)) {
         return k;
       }
     }
