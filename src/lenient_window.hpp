@@ -533,6 +533,11 @@ class lenient_window {
     if (!takes_case(m, w, letter) || letter.start >= high) {
       return k;
     }
+    const word_taken alone = letter_taken(window_start, m, high, letter, k.b);
+    if (alone != word_taken::taken) {
+      k.taken = alone;
+      return k;
+    }
     drop_first(k.b);
     k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
     k.out = put_letter(*letter.word, w.word->role == window_role::small, k.out);
@@ -541,12 +546,30 @@ class lenient_window {
     return k;
   }
 
-  // Whether a case word and the word after it make a letter.
+  // Whether a case word and the word after it may make a letter.
   static bool takes_case(const byte_masks& m, const found_word& case_word,
                          const found_word& letter) {
     return letter.word != nullptr && letter.word->letter &&
-           letter.word->role == window_role::plain &&
+           (letter.word->role == window_role::plain ||
+            letter.word->role == window_role::before_name) &&
            case_gap(m, case_word.end, letter.start);
+  }
+
+  // What becomes of the letter's word after a case word, first of `b`: a
+  // word that may begin a phrase is taken only where it stands alone,
+  // which the next word decides, and so the window's last is not.
+  static word_taken letter_taken(const char* window_start, const byte_masks& m,
+                                 unsigned high, const found_word& letter,
+                                 const word_bounds& b) {
+    if (letter.word->role != window_role::before_name) {
+      return word_taken::taken;
+    }
+    if ((b.starts & (b.starts - 1)) == 0) {
+      return word_taken::window_end;
+    }
+    return stands_alone(window_start, m, high, letter.end, b)
+               ? word_taken::taken
+               : word_taken::stop;
   }
 };
 

@@ -269,6 +269,11 @@ const in_alphabet beyond_ascii_cases[] = {
     {"fr", {" Anatole -Berthe Anatole- Berthe Anatole.Berthe ", "ABABA.B", ""}},
     {"fr", {" Eugène aigu ", "E", "aigu"}},
     {"fr", {" deux points deux Zoé ", ":2Z", ""}},
+    // The same after a case word: a letter's word that may begin a phrase.
+    {"fr", {" majuscule Irma Berthe minuscule Irma, Zoé ", "IBiZ", ""}},
+    {"fr", {" minuscule Eugène accent aigu majuscule Eugène liés ", "éE", "liés"}},
+    {"fr", {" majuscule Anatole Eugène liés minuscule Anatole deux ", "Æa2", ""}},
+    {"fr", {" majuscule Irma minuscule Anatole ", "Ia", ""}},
     {"it", {" Empoli Firenze Empoli accento grave Empoli ", "EFÈE", ""}},
     {"ru", {" Иван Анна Иван краткий Иван ", "ИАЙИ", ""}},
 };
@@ -315,7 +320,7 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"sv", {" ÅTTA Åtta åtta TVÅA Tvåa ZÄTA ÅKE ", "", ""}},
       {"ru", {" ЖУК Жук жук НОЛЬ Ноль ноль ЁЛКА МЯГКИЙ ЗНАК ", "", ""}},
       {"fr-CA", {" ÉDOUARD, Édouard, édouard, ", "", ""}},
-      {"fr", {" Anatole Berthe deux trois Eugène Zoé ", "", ""}},
+      {"fr", {" Anatole Berthe deux trois Eugène majuscule Irma Zoé ", "", ""}},
       {"it", {" Empoli Firenze Empoli Ancona ", "", ""}},
       {"ru", {" Иван Анна Иван ", "", ""}},
   };
@@ -423,6 +428,8 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Anatole Berthe", "AB"},
       {"deux trois", "23"},
       {"Eug\xC3\xA8ne Zo\xC3\xA9", "EZ"},
+      {"majuscule irma Berthe", "IB"},
+      {"minuscule Anatole deux", "a2"},
   });
   ASSERT_EQ(alphabets::all[7]->id, "it");
   check_taken_alone<7>({{"Empoli Firenze", "EF"}});
