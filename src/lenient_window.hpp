@@ -530,13 +530,16 @@ class lenient_window {
       return k;
     }
     const found_word letter = first_word(window_start, k.b);
-    if (!takes_case(m, w, letter) || letter.start >= high) {
-      return k;
-    }
-    const word_taken alone = letter_taken(window_start, m, high, letter, k.b);
-    if (alone != word_taken::taken) {
-      k.taken = alone;
-      return k;
+    if (!takes_case(m, w, letter, window_role::plain) ||
+        letter.start >= high) {
+      if (!takes_case(m, w, letter, window_role::before_name) ||
+          letter.start >= high) {
+        return k;
+      }
+      k.taken = phrase_letter_taken(window_start, m, high, letter.end, k.b);
+      if (k.taken != word_taken::taken) {
+        return k;
+      }
     }
     drop_first(k.b);
     k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
@@ -546,30 +549,27 @@ class lenient_window {
     return k;
   }
 
-  // Whether a case word and the word after it may make a letter.
+  // Whether a case word and the word after it, of `role`, make a letter.
   static bool takes_case(const byte_masks& m, const found_word& case_word,
-                         const found_word& letter) {
+                         const found_word& letter, window_role role) {
     return letter.word != nullptr && letter.word->letter &&
-           (letter.word->role == window_role::plain ||
-            letter.word->role == window_role::before_name) &&
+           letter.word->role == role &&
            case_gap(m, case_word.end, letter.start);
   }
 
-  // What becomes of the letter's word after a case word, first of `b`: a
-  // word that may begin a phrase is taken only where it stands alone,
-  // which the next word decides, and so the window's last is not.
-  static word_taken letter_taken(const char* window_start, const byte_masks& m,
-                                 unsigned high, const found_word& letter,
-                                 const word_bounds& b) {
-    if (letter.word->role != window_role::before_name) {
-      return word_taken::taken;
-    }
+  // What becomes of a case word's letter, first of `b` and ending at
+  // `end`, that may begin a phrase: it is taken only where it stands
+  // alone, which the word after it decides, and so the window's last is
+  // not. Not inlined, as the letters of most alphabets begin none, and
+  // given the masks by value, which the word loop keeps in registers.
+  [[gnu::noinline]] static word_taken phrase_letter_taken(
+      const char* window_start, const byte_masks m, unsigned high,
+      unsigned end, const word_bounds b) {
     if ((b.starts & (b.starts - 1)) == 0) {
       return word_taken::window_end;
     }
-    return stands_alone(window_start, m, high, letter.end, b)
-               ? word_taken::taken
-               : word_taken::stop;
+    return stands_alone(window_start, m, high, end, b) ? word_taken::taken
+                                                       : word_taken::stop;
   }
 };
 
