@@ -530,8 +530,7 @@ class lenient_window {
       return k;
     }
     const found_word letter = first_word(window_start, k.b);
-    if (!takes_case(m, w, letter, window_role::plain) ||
-        letter.start >= high) {
+    if (!takes_case(m, w, letter, window_role::plain) || letter.start >= high) {
       if (!takes_case(m, w, letter, window_role::before_name) ||
           letter.start >= high) {
         return k;
@@ -563,8 +562,8 @@ class lenient_window {
   // not. Not inlined, as the letters of most alphabets begin none, and
   // given the masks by value, which the word loop keeps in registers.
   [[gnu::noinline]] static word_taken phrase_letter_taken(
-      const char* window_start, const byte_masks m, unsigned high,
-      unsigned end, const word_bounds b) {
+      const char* window_start, const byte_masks m, unsigned high, unsigned end,
+      const word_bounds b) {
     if ((b.starts & (b.starts - 1)) == 0) {
       return word_taken::window_end;
     }

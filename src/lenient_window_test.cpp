@@ -271,8 +271,10 @@ const in_alphabet beyond_ascii_cases[] = {
     {"fr", {" deux points deux Zoé ", ":2Z", ""}},
     // The same after a case word: a letter's word that may begin a phrase.
     {"fr", {" majuscule Irma Berthe minuscule Irma, Zoé ", "IBiZ", ""}},
-    {"fr", {" minuscule Eugène accent aigu majuscule Eugène liés ", "éE", "liés"}},
-    {"fr", {" majuscule Anatole Eugène liés minuscule Anatole deux ", "Æa2", ""}},
+    {"fr",
+     {" minuscule Eugène accent aigu majuscule Eugène liés ", "éE", "liés"}},
+    {"fr",
+     {" majuscule Anatole Eugène liés minuscule Anatole deux ", "Æa2", ""}},
     {"fr", {" majuscule Irma minuscule Anatole ", "Ia", ""}},
     {"it", {" Empoli Firenze Empoli accento grave Empoli ", "EFÈE", ""}},
     {"ru", {" Иван Анна Иван краткий Иван ", "ИАЙИ", ""}},
