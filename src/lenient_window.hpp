@@ -375,6 +375,25 @@ class lenient_window {
     return ((m.letters >> at) & 1) == 0 && c != '-' && c < 0x80;
   }
 
+  // Whether the word that may begin a phrase, first of `b` and ending at
+  // `end`, stands alone: what follows it ends any name, or is a word of
+  // the fast path's after blanks alone, which goes on with no word in any
+  // phrase, so that the word machine ends the phrase before it. The caller
+  // has seen that `b` holds a second word.
+  static bool stands_alone(const char* window_start, const byte_masks& m,
+                           unsigned high, unsigned end, word_bounds b) {
+    if (name_ends_after(window_start, m, end)) {
+      return true;
+    }
+    drop_first(b);
+    const unsigned start = lowest(b.starts);
+    if (start >= high || (~m.blanks & bits_between(end, start)) != 0) {
+      return false;
+    }
+    const found_word next = first_word(window_start, b);
+    return next.word != nullptr && !next.word->continues;
+  }
+
   static void drop_first(word_bounds& b) {
     b.starts &= b.starts - 1;
     b.lasts &= b.lasts - 1;
@@ -486,7 +505,7 @@ class lenient_window {
       if (name.word != nullptr) {
         w = name;
       } else if (w.word == nullptr ||
-                 !name_ends_after(window_start, m, w.end)) {
+                 !stands_alone(window_start, m, high, w.end, k.b)) {
         return k;
       }
     }
@@ -511,8 +530,15 @@ class lenient_window {
       return k;
     }
     const found_word letter = first_word(window_start, k.b);
-    if (!takes_case(m, w, letter) || letter.start >= high) {
-      return k;
+    if (!takes_case(m, w, letter, window_role::plain) || letter.start >= high) {
+      if (!takes_case(m, w, letter, window_role::before_name) ||
+          letter.start >= high) {
+        return k;
+      }
+      k.taken = phrase_letter_taken(window_start, m, high, letter.end, k.b);
+      if (k.taken != word_taken::taken) {
+        return k;
+      }
     }
     drop_first(k.b);
     k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
@@ -522,12 +548,27 @@ class lenient_window {
     return k;
   }
 
-  // Whether a case word and the word after it make a letter.
+  // Whether a case word and the word after it, of `role`, make a letter.
   static bool takes_case(const byte_masks& m, const found_word& case_word,
-                         const found_word& letter) {
+                         const found_word& letter, window_role role) {
     return letter.word != nullptr && letter.word->letter &&
-           letter.word->role == window_role::plain &&
+           letter.word->role == role &&
            case_gap(m, case_word.end, letter.start);
+  }
+
+  // What becomes of a case word's letter, first of `b` and ending at
+  // `end`, that may begin a phrase: it is taken only where it stands
+  // alone, which the word after it decides, and so the window's last is
+  // not. Not inlined, as the letters of most alphabets begin none, and
+  // given the masks by value, which the word loop keeps in registers.
+  [[gnu::noinline]] static word_taken phrase_letter_taken(
+      const char* window_start, const byte_masks m, unsigned high, unsigned end,
+      const word_bounds b) {
+    if ((b.starts & (b.starts - 1)) == 0) {
+      return word_taken::window_end;
+    }
+    return stands_alone(window_start, m, high, end, b) ? word_taken::taken
+                                                       : word_taken::stop;
   }
 };
 

@@ -265,6 +265,24 @@ const in_alphabet beyond_ascii_cases[] = {
     // byte alone.
     {"de", {" Köln\xC3 \xC3Köln Köln\x80 ", "K\xC3 \xC3KK\x80", ""}},
     {"ru", {" Анна\xD0 \xBDАнна ", "А\xD0 \xBDА", ""}},
+    // A word that may begin a phrase, before a word that goes on with none
+    // (a case word among them), before one that goes on with it, with a
+    // longer one only, or another, and where more than blanks lie between.
+    {"fr", {" Anatole Berthe deux\tTrois deux majuscule Irma ", "AB232I", ""}},
+    {"fr", {" Anatole Eugène liés Anatole Eugène Berthe ", "ÆAEB", ""}},
+    {"fr", {" Anatole Anatole accent grave Eugène accent aigu ", "AÀÉ", ""}},
+    {"fr", {" Anatole -Berthe Anatole- Berthe Anatole.Berthe ", "ABABA.B", ""}},
+    {"fr", {" Eugène aigu ", "E", "aigu"}},
+    {"fr", {" deux points deux Zoé ", ":2Z", ""}},
+    // The same after a case word: a letter's word that may begin a phrase.
+    {"fr", {" majuscule Irma Berthe minuscule Irma, Zoé ", "IBiZ", ""}},
+    {"fr",
+     {" minuscule Eugène accent aigu majuscule Eugène liés ", "éE", "liés"}},
+    {"fr",
+     {" majuscule Anatole Eugène liés minuscule Anatole deux ", "Æa2", ""}},
+    {"fr", {" majuscule Irma minuscule Anatole ", "Ia", ""}},
+    {"it", {" Empoli Firenze Empoli accento grave Empoli ", "EFÈE", ""}},
+    {"ru", {" Иван Анна Иван краткий Иван ", "ИАЙИ", ""}},
 };
 
 TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
@@ -309,6 +327,9 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"sv", {" ÅTTA Åtta åtta TVÅA Tvåa ZÄTA ÅKE ", "", ""}},
       {"ru", {" ЖУК Жук жук НОЛЬ Ноль ноль ЁЛКА МЯГКИЙ ЗНАК ", "", ""}},
       {"fr-CA", {" ÉDOUARD, Édouard, édouard, ", "", ""}},
+      {"fr", {" Anatole Berthe deux trois Eugène majuscule Irma Zoé ", "", ""}},
+      {"it", {" Empoli Firenze Empoli Ancona ", "", ""}},
+      {"ru", {" Иван Анна Иван ", "", ""}},
   };
   std::string tail;
   for (int i = 0; i < 32; ++i) {
@@ -408,6 +429,17 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Umlaut Unna", "\xC3\x9C"},
       {"november", "n"},
   });
+  // A word that may begin a phrase, before a word that goes on with none.
+  ASSERT_EQ(alphabets::all[5]->id, "fr");
+  check_taken_alone<5>({
+      {"Anatole Berthe", "AB"},
+      {"deux trois", "23"},
+      {"Eug\xC3\xA8ne Zo\xC3\xA9", "EZ"},
+      {"majuscule irma Berthe", "IB"},
+      {"minuscule Anatole deux", "a2"},
+  });
+  ASSERT_EQ(alphabets::all[7]->id, "it");
+  check_taken_alone<7>({{"Empoli Firenze", "EF"}});
 }
 
 // A word of the alphabet's as people type it: as written, in lower or

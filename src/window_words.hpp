@@ -71,6 +71,10 @@ struct window_word {
   // this key alone says.
   // cppcheck-suppress unusedStructMember
   bool small;
+  // Goes on with a word before it in some phrase: a word that may begin
+  // a phrase stands alone before a word that is no such one.
+  // cppcheck-suppress unusedStructMember
+  bool continues;
   // The value as a capital and small, of 1 to 4 bytes, the rest zero.
   // cppcheck-suppress unusedStructMember
   unsigned char lengths[2];
@@ -223,7 +227,7 @@ constexpr bool taken_alone(const word_spelling& s,
 // The entry of a spelling in one of its cases, `typed`, keyed by its
 // first bytes.
 constexpr window_word window_word_of(std::string_view typed,
-                                     const typed_word& w) {
+                                     const typed_word& w, bool continues) {
   const window_role role = w.role == word_role::capital ? window_role::capital
                            : w.role == word_role::small ? window_role::small
                            : w.goes_on() ? window_role::before_name
@@ -238,6 +242,7 @@ constexpr window_word window_word_of(std::string_view typed,
                  role,
                  letter,
                  letter && !ascii_first && begins_small(typed),
+                 continues,
                  {w.length, w.small_length},
                  {}};
   std::copy(w.value, w.value + w.length, ww.values[0]);
@@ -245,11 +250,20 @@ constexpr window_word window_word_of(std::string_view typed,
   return ww;
 }
 
+// Whether the word at `word` goes on with the word or phrase before it
+// in any phrase of the alphabet.
+template <std::size_t parts>
+constexpr bool continues_a_phrase(std::size_t word,
+                                  const word_tables<parts>& t) {
+  return std::any_of(t.steps, t.steps + t.step_count,
+                     [word](const phrase_step& s) { return s.word == word; });
+}
+
 // Adds a word, with its tail.
 constexpr void add_word(window_word_list& list, std::string_view typed,
-                        const typed_word& w) {
+                        const typed_word& w, bool continues) {
   // Past max_window_words, no constant expression.
-  list.words[++list.count] = window_word_of(typed, w);
+  list.words[++list.count] = window_word_of(typed, w, continues);
   list.tails[list.count] = typed.size() > sizeof(window_key)
                                ? window_key_of(typed.substr(sizeof(window_key)))
                                : window_key{};
@@ -290,7 +304,7 @@ constexpr void add_in_cases(window_word_list& list, std::string_view lower,
       continue;
     }
     added[count++] = typed;
-    add_word(list, typed.text(), t.words[word]);
+    add_word(list, typed.text(), t.words[word], continues_a_phrase(word, t));
   }
 }
 
