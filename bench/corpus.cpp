@@ -61,6 +61,14 @@ constexpr std::string_view typed_words[] = {
     "niner",  "alfa",   "tree",    "fife",   "ait",
 };
 
+// Whole lines only, padded with line ends, so that all of it decodes:
+// a word may be a phrase of several, which a cut at a space could part.
+void cut_after_line(std::string& text, std::size_t size) {
+  text.resize(size);
+  const std::size_t last = text.find_last_of('\n');
+  text.replace(last + 1, std::string::npos, size - last - 1, '\n');
+}
+
 // Passwords of 12 printable characters said in `a` as the page says them,
 // a line each, cut after the last whole line and padded with line ends.
 std::string spoken(std::size_t size, std::mt19937& random, const alphabet& a) {
@@ -72,9 +80,7 @@ std::string spoken(std::size_t size, std::mt19937& random, const alphabet& a) {
     }
     text += spoken_line(password, a) + '\n';
   }
-  text.resize(size);
-  const std::size_t last = text.find_last_of('\n');
-  text.replace(last + 1, std::string::npos, size - last - 1, '\n');
+  cut_after_line(text, size);
   return text;
 }
 
@@ -187,7 +193,7 @@ std::string typed(std::size_t size, std::mt19937& random, const alphabet& a) {
     }
     text += count % 8 == 0 ? '\n' : ' ';
   }
-  cut_after_word(text, size);
+  cut_after_line(text, size);
   return text;
 }
 
