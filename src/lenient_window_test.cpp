@@ -341,6 +341,14 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"nl",
        {" kleine letter izaak hoofdletter Karel kleine letter anton ", "", ""}},
       {"sv", {" liten bokstav adam stor bokstav Bertil ", "", ""}},
+      // The letter's word, or the case word's second, in the next window.
+      {"nl",
+       {" bravo bravo bravo bravo bravo bravo bravo bravo kleine letter izaak ",
+        "", ""}},
+      {"nl",
+       {" bravo bravo bravo bravo bravo bravo bravo bravo bravo kleine letter "
+        "izaak ",
+        "", ""}},
   };
   std::string tail;
   for (int i = 0; i < 32; ++i) {
