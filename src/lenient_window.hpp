@@ -484,8 +484,8 @@ class lenient_window {
   }
 
   // A word other than one that stands for its value alone: a name of two
-  // words, a word that may begin one, or a case word and its letter's
-  // word.
+  // words, a word that may begin one, or a case word (of one word or two)
+  // and its letter's word.
   [[gnu::always_inline]] static window_walk take_word(const char* window_start,
                                                       const byte_masks& m,
                                                       unsigned high,
@@ -518,14 +518,16 @@ class lenient_window {
       k.taken = word_taken::taken;
       return k;
     }
-    return take_case(window_start, m, high, w, second_word, k);
+    return take_case(window_start, m, high, w, k);
   }
 
-  // A case word, whose letter's word follows it.
-  [[gnu::always_inline]] static window_walk take_case(
-      const char* window_start, const byte_masks& m, unsigned high,
-      const found_word& w, bool second_word, window_walk k) {
-    if (!second_word) {
+  // A case word, of one word or two, whose letter's word follows it.
+  [[gnu::always_inline]] static window_walk take_case(const char* window_start,
+                                                      const byte_masks& m,
+                                                      unsigned high,
+                                                      const found_word& w,
+                                                      window_walk k) {
+    if (k.b.starts == 0) {
       k.taken = word_taken::window_end;  // the letter's word may be there
       return k;
     }

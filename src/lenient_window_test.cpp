@@ -278,6 +278,14 @@ const in_alphabet beyond_ascii_cases[] = {
     {"fr", {" majuscule Irma Berthe minuscule Irma, Zoé ", "IBiZ", ""}},
     {"fr",
      {" minuscule Eugène accent aigu majuscule Eugène liés ", "éE", "liés"}},
+    // Case words of two words, before a letter's word, after a comma, and
+    // before what is no letter's word, and the first word alone.
+    {"nl", {" kleine letter anton Kleine Letter, Bernard ", "ab", ""}},
+    {"nl", {" kleine letter - izaak hoofdletter Zaandam ", "iZ", ""}},
+    {"nl", {" kleine letter vier ", "", "kleine"}},
+    {"nl", {" kleine  letter anton ", "a", ""}},
+    {"nl", {" kleine anton kleine letter, , anton ", "a", "kleine"}},
+    {"sv", {" liten bokstav adam stor bokstav Bertil ", "aB", ""}},
     {"fr",
      {" majuscule Anatole Eugène liés minuscule Anatole deux ", "Æa2", ""}},
     {"fr", {" majuscule Irma minuscule Anatole ", "Ia", ""}},
@@ -330,6 +338,17 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"fr", {" Anatole Berthe deux trois Eugène majuscule Irma Zoé ", "", ""}},
       {"it", {" Empoli Firenze Empoli Ancona ", "", ""}},
       {"ru", {" Иван Анна Иван ", "", ""}},
+      {"nl",
+       {" kleine letter izaak hoofdletter Karel kleine letter anton ", "", ""}},
+      {"sv", {" liten bokstav adam stor bokstav Bertil ", "", ""}},
+      // The letter's word, or the case word's second, in the next window.
+      {"nl",
+       {" bravo bravo bravo bravo bravo bravo bravo bravo kleine letter izaak ",
+        "", ""}},
+      {"nl",
+       {" bravo bravo bravo bravo bravo bravo bravo bravo bravo kleine letter "
+        "izaak ",
+        "", ""}},
   };
   std::string tail;
   for (int i = 0; i < 32; ++i) {
@@ -440,6 +459,12 @@ TEST(lenient_window, takes_its_words_by_itself) {
   });
   ASSERT_EQ(alphabets::all[7]->id, "it");
   check_taken_alone<7>({{"Empoli Firenze", "EF"}});
+  // A case word of two words.
+  ASSERT_EQ(alphabets::all[8]->id, "nl");
+  check_taken_alone<8>({
+      {"kleine letter izaak", "i"},
+      {"Kleine Letter, Anton", "a"},
+  });
 }
 
 // A word of the alphabet's as people type it: as written, in lower or

@@ -308,17 +308,30 @@ constexpr void add_in_cases(window_word_list& list, std::string_view lower,
   }
 }
 
-// Whether a phrase of two words stands alone for its value: its words
-// are the fast path's, one space between, and no longer phrase goes on
-// from it, so that the word after its first decides it.
+// Whether a phrase of two words is taken as one word: no longer phrase
+// goes on from it, so that the word after its first decides it, and it
+// stands for a value the fast path writes, or is a case word ("kleine
+// letter"), whose letter's word follows.
 template <std::size_t parts>
 constexpr bool two_words_alone(const phrase_step& step,
                                const word_tables<parts>& t) {
   const typed_word& phrase = t.words[step.to];
-  return !phrase.goes_on() &&
-         (phrase.role == word_role::letter ||
-          phrase.role == word_role::character) &&
-         value_taken(phrase, t.letter_count != 0);
+  if (phrase.goes_on()) {
+    return false;
+  }
+  switch (phrase.role) {
+    case word_role::letter:
+    case word_role::character:
+      return value_taken(phrase, t.letter_count != 0);
+    case word_role::capital:
+    case word_role::small:
+      return true;
+    case word_role::none:
+    case word_role::code_point:
+    case word_role::byte_value:
+      break;
+  }
+  return false;
 }
 
 // Each spelling's next of the same word, and each word's first: every
