@@ -188,8 +188,8 @@ class lenient_window {
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
     // The line ends of the windows of radiospell's output are counted
-    // once a run of them ends, as the exact decoder counts them, from the
-    // first window with more than letters and blanks, if any.
+    // once a run of them ends, from the first window with more than
+    // letters and blanks, if any.
     const char* uncounted = nullptr;
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
       window_result r{0, t.out, false};
@@ -290,16 +290,18 @@ class lenient_window {
     return uncounted == nullptr && may_hold_line_ends ? at : uncounted;
   }
 
-  // Counts the line ends from `from`, if not nullptr, up to `to`.
+  // Counts the line ends from `from`, if not nullptr, up to `to`: all at
+  // once, and then the last from the end.
   static void count_lines(window_taken& t, const char* from, const char* to) {
     if (from == nullptr) {
       return;
     }
-    for (const char* at = from;
-         (at = static_cast<const char*>(std::memchr(
-              at, '\n', static_cast<std::size_t>(to - at)))) != nullptr;) {
-      ++t.line_ends;
-      t.line_start = ++at;
+    const std::size_t line_ends = count_of(from, to, '\n');
+    if (line_ends != 0) {
+      t.line_ends += line_ends;
+      t.line_start = std::find(std::make_reverse_iterator(to),
+                               std::make_reverse_iterator(from), '\n')
+                         .base();
     }
   }
 
