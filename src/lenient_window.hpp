@@ -155,7 +155,8 @@ inline bool sequence_at(const char* at) {
 
 // Where the window's sequences start: their lead bytes are few, even in
 // random bytes, and each is looked at on its own. A sequence may end past
-// the window, inside its reach.
+// the window, inside its reach. Inlined, as the compiler stopped doing by
+// itself once take counted line ends on its own.
 [[gnu::always_inline]] inline std::uint64_t sequences_in(
     const char* window_start) {
   std::uint64_t leads =

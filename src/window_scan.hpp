@@ -117,7 +117,7 @@ inline std::size_t count_of(const char* from, const char* to, char byte) {
   std::size_t count = 0;
 #if defined(RADIOSPELL_SSE2)
   const __m128i wanted = _mm_set1_epi8(byte);
-  constexpr std::ptrdiff_t most_in_lanes = 255 * 16;
+  constexpr std::ptrdiff_t most_in_lanes = std::ptrdiff_t{255} * 16;
   while (to - from >= 16) {
     const char* const stop =
         from + std::min((to - from) & ~std::ptrdiff_t{15}, most_in_lanes);
