@@ -155,8 +155,10 @@ inline bool sequence_at(const char* at) {
 
 // Where the window's sequences start: their lead bytes are few, even in
 // random bytes, and each is looked at on its own. A sequence may end past
-// the window, inside its reach.
-inline std::uint64_t sequences_in(const char* window_start) {
+// the window, inside its reach. Inlined, as the compiler stopped doing by
+// itself once take counted line ends on its own.
+[[gnu::always_inline]] inline std::uint64_t sequences_in(
+    const char* window_start) {
   std::uint64_t leads =
       bytes_in(window_start, sequence_lead, sequence_lead_fold);
   std::uint64_t found = 0;
@@ -186,6 +188,10 @@ class lenient_window {
   // word after one that failed the check of radiospell's output.
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
+    // The line ends of the windows of radiospell's output are counted
+    // once a run of them ends, from the first window with more than
+    // letters and blanks, if any.
+    const char* uncounted = nullptr;
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
       window_result r{0, t.out, false};
       byte_masks m{};
@@ -196,6 +202,7 @@ class lenient_window {
         if (typed_windows == 0) {
           m = spelled_masks(t.at);
           r = take_spelled(t.at, m, t.out);
+          uncounted = first_uncounted(uncounted, t.at, m);
           typed_windows = r.taken == 0 ? typed_windows_after_failure : 0;
           spelled_tried = true;
         } else {
@@ -203,18 +210,23 @@ class lenient_window {
         }
       }
       if (r.taken == 0) {
+        count_lines(t, uncounted, t.at);
         if (wide || !spelled_tried) {
           m = word_masks(t.at);
+        } else {
+          m.line_ends = bytes_in(t.at, '\n');
         }
         r = take_window(t.at, m, {{}, 0, t.out, word_taken::taken});
+        count_line_ends(t, m.line_ends & bits_between(0, r.taken));
+        uncounted = nullptr;
       }
-      count_line_ends(t, m.line_ends & bits_between(0, r.taken));
       t.at += r.taken;
       t.out = r.out;
       if (r.stop) {
         break;
       }
     }
+    count_lines(t, uncounted, t.at);
     return t;
   }
 
@@ -231,8 +243,9 @@ class lenient_window {
   // only where it is a word whole, whose bytes are letters, and the gaps
   // between the words taken hold none. Elsewhere such a byte is an other
   // byte, and the windows stop at the first of a blank or a dash.
+  template <bool with_line_ends = true>
   static byte_masks word_masks(const char* window_start) {
-    byte_masks m = masks_of<wide>(window_start);
+    byte_masks m = masks_of<wide, with_line_ends>(window_start);
     if constexpr (wide) {
       m.letters |= m.high;
       m.high = 0;
@@ -244,14 +257,16 @@ class lenient_window {
 
   // The masks that radiospell's output is checked by: its words are of
   // ASCII letters, and where letters are beyond ASCII, they are checked up
-  // to the first byte of 0x80 or more (see run_before).
+  // to the first byte of 0x80 or more (see run_before). Elsewhere they are
+  // word_masks', which the words go on with where the check fails, but
+  // for the line ends, which take counts.
   static byte_masks spelled_masks(const char* window_start) {
     if constexpr (wide) {
-      byte_masks m = masks_of(window_start);
+      byte_masks m = masks_of<false, false>(window_start);
       m.high = run_before(m);
       return m;
     } else {
-      return word_masks(window_start);
+      return word_masks<false>(window_start);
     }
   }
 
@@ -266,6 +281,29 @@ class lenient_window {
     const std::uint64_t others = ~m.letters & bits_between(0, high);
     return std::uint64_t{1}
            << (others == 0 ? 0 : 64 - std::countl_zero(others));
+  }
+
+  // Where the line ends not yet counted may begin, after a window of
+  // radiospell's output at `at` with the masks `m`: nullptr for none.
+  static const char* first_uncounted(const char* uncounted, const char* at,
+                                     const byte_masks& m) {
+    const bool may_hold_line_ends = (m.letters | m.blanks) != ~std::uint64_t{0};
+    return uncounted == nullptr && may_hold_line_ends ? at : uncounted;
+  }
+
+  // Counts the line ends from `from`, if not nullptr, up to `to`: all at
+  // once, and then the last from the end.
+  static void count_lines(window_taken& t, const char* from, const char* to) {
+    if (from == nullptr) {
+      return;
+    }
+    const std::size_t line_ends = count_of(from, to, '\n');
+    if (line_ends != 0) {
+      t.line_ends += line_ends;
+      t.line_start = std::find(std::make_reverse_iterator(to),
+                               std::make_reverse_iterator(from), '\n')
+                         .base();
+    }
   }
 
   static void count_line_ends(window_taken& t, std::uint64_t line_ends) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -537,6 +538,46 @@ void damage(std::string& text, std::mt19937& random) {
       default:
         text.insert(at, 1, text[at]);
         break;
+    }
+  }
+}
+
+// Lines of radiospell's output over many windows and a fault after them:
+// its line and column count the line ends that the windows passed, in
+// runs that end at a window the check fails (a case word, which the
+// output never holds, typed text after it) and at a block's end.
+TEST(lenient_window, counts_the_line_ends_it_passes) {
+  const struct {
+    const char* name;
+    std::string line;
+  } lines[] = {
+      {"a line end after a word's space", "Hotel echo lima lima oscar \n"},
+      {"line ends after blanks and among other bytes",
+       "Hotel  echo \t\n\n0\n1 lima \n"},
+      {"a line end before a word", "\nx-ray yankee zulu "},
+      {"typed text", "capital alpha\nbravo \n"},
+  };
+  std::mt19937 random(43);
+  for (const auto& l : lines) {
+    for (const std::size_t count : {1, 7, 40}) {
+      for (std::size_t pad = 1; pad < window; pad += 9) {
+        std::string text = "Kilo" + std::string(pad, ' ');
+        std::size_t line_ends = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+          text += l.line;
+          line_ends += static_cast<std::size_t>(
+              std::count(l.line.begin(), l.line.end(), '\n'));
+        }
+        const std::size_t line_start = text.rfind('\n') + 1;
+        const std::size_t fault_at = text.size() + 1;
+        text += " alphx bravo bravo bravo bravo bravo bravo bravo bravo";
+        const unspelled u = both_paths(text, alphabets::icao, random);
+        ASSERT_TRUE(u.fault) << l.name << ", " << count;
+        EXPECT_EQ(u.fault->offset, fault_at) << l.name << ", " << count;
+        EXPECT_EQ(u.fault->line, line_ends + 1) << l.name << ", " << count;
+        EXPECT_EQ(u.fault->column, fault_at - line_start + 1)
+            << l.name << ", " << count;
+      }
     }
   }
 }

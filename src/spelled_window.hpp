@@ -50,13 +50,6 @@ constexpr bool reads_code_words() {
   return true;
 }
 
-constexpr std::uint64_t reverse_bits(std::uint64_t x) {
-  x = ((x >> 1) & 0x5555555555555555U) | ((x & 0x5555555555555555U) << 1);
-  x = ((x >> 2) & 0x3333333333333333U) | ((x & 0x3333333333333333U) << 2);
-  x = ((x >> 4) & 0x0F0F0F0F0F0F0F0FU) | ((x & 0x0F0F0F0F0F0F0F0FU) << 4);
-  return __builtin_bswap64(x);
-}
-
 // The bits of each run of `run` from a bit of `seeds` upward, where each
 // seed is the lowest bit of its run: the carry of adding the seed runs
 // through the run and clears it.
@@ -64,9 +57,17 @@ constexpr std::uint64_t runs_from(std::uint64_t run, std::uint64_t seeds) {
   return ((run + seeds) ^ run) & run;
 }
 
-// The same downward, from each seed, the highest bit of its run.
+// The same downward, from each seed, the highest bit of its run. No carry
+// runs down, so the seeds spread: each step twice as far as the last,
+// over the bits whose next `reach` bits up are all of the run.
 constexpr std::uint64_t runs_down_from(std::uint64_t run, std::uint64_t seeds) {
-  return reverse_bits(runs_from(reverse_bits(run), reverse_bits(seeds)));
+  std::uint64_t found = seeds;
+  std::uint64_t inside = run;
+  for (unsigned reach = 1; reach < 64; reach *= 2) {
+    found |= (found >> reach) & inside;
+    inside &= inside >> reach;
+  }
+  return found;
 }
 
 // Where a window's words are, as the exact decoder finds them: every byte
@@ -99,7 +100,7 @@ inline std::uint64_t kept_in_gaps(const byte_masks& m, const spelled_words& w,
   const std::uint64_t after_word = (w.bytes << 1) | 1U;
   const std::uint64_t leading = runs_from(blanks, blanks & after_word);
   // Blanks right before a word, a blank of the input before a letter, are
-  // rare in binary data, and reversing the masks costs.
+  // rare in binary data, and spreading them down costs.
   const std::uint64_t before_word = blanks & (w.starts >> 1);
   const std::uint64_t trailing =
       before_word == 0 ? 0 : runs_down_from(blanks, before_word);

@@ -101,7 +101,9 @@ inline byte_masks letters_and_spaces_in(const char* window_start) {
   return {letters, spaces, 0, 0, 0, 0};
 }
 
-// Adds the masks of the other kinds, and the tabs to the blanks.
+// Adds the masks of the other kinds, and the tabs to the blanks; the line
+// ends only `with_line_ends`.
+template <bool with_line_ends = true>
 inline void add_other_masks(const char* window_start, byte_masks& m) {
 #if defined(RADIOSPELL_SSE2)
   const auto bits_of = [](__m128i same) {
@@ -118,7 +120,9 @@ inline void add_other_masks(const char* window_start, byte_masks& m) {
         bits_of(_mm_or_si128(commas, _mm_cmpeq_epi8(b, _mm_set1_epi8('-'))))
         << k;
     m.high |= bits_of(b) << k;
-    m.line_ends |= bits_of(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))) << k;
+    if constexpr (with_line_ends) {
+      m.line_ends |= bits_of(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))) << k;
+    }
   }
 #else
   for (std::size_t k = 0; k < window; ++k) {
@@ -131,18 +135,22 @@ inline void add_other_masks(const char* window_start, byte_masks& m) {
     set(m.separators, separator_bit);
     set(m.commas, comma_bit);
     set(m.high, high_bit);
-    set(m.line_ends, line_end_bit);
+    if constexpr (with_line_ends) {
+      set(m.line_ends, line_end_bit);
+    }
   }
 #endif
 }
 
 // The masks of the `window` bytes at `window_start`; with
-// `high_letters`, bytes of 0x80 or more are letters too, and high.
-template <bool high_letters = false>
+// `high_letters`, bytes of 0x80 or more are letters too, and high. Without
+// `with_line_ends`, no line end is found, for a caller that counts them
+// another way.
+template <bool high_letters = false, bool with_line_ends = true>
 inline byte_masks masks_of(const char* window_start) {
   byte_masks m = letters_and_spaces_in<high_letters>(window_start);
   if ((m.letters | m.blanks) != ~std::uint64_t{0}) {
-    add_other_masks(window_start, m);
+    add_other_masks<with_line_ends>(window_start, m);
   }
   return m;
 }

@@ -55,7 +55,8 @@ byte_masks expected_masks(const window_bytes& w, bool high_letters) {
   return m;
 }
 
-// With bytes of 0x80 or more as letters, the high mask is not read.
+// With bytes of 0x80 or more as letters, the high mask is not read; with
+// no line ends asked for, the others are found as ever.
 void expect_masks(const window_bytes& w, const std::string& what) {
   const byte_masks got = masks_of(w.data());
   const byte_masks want = expected_masks(w, false);
@@ -65,6 +66,13 @@ void expect_masks(const window_bytes& w, const std::string& what) {
   EXPECT_EQ(got.commas, want.commas) << what;
   EXPECT_EQ(got.high, want.high) << what;
   EXPECT_EQ(got.line_ends, want.line_ends) << what;
+  const byte_masks no_lines = masks_of<false, false>(w.data());
+  EXPECT_EQ(no_lines.letters, want.letters) << what << ", no line ends";
+  EXPECT_EQ(no_lines.blanks, want.blanks) << what << ", no line ends";
+  EXPECT_EQ(no_lines.separators, want.separators) << what << ", no line ends";
+  EXPECT_EQ(no_lines.commas, want.commas) << what << ", no line ends";
+  EXPECT_EQ(no_lines.high, want.high) << what << ", no line ends";
+  EXPECT_EQ(no_lines.line_ends, 0U) << what << ", no line ends";
   const byte_masks wide = masks_of<true>(w.data());
   const byte_masks wide_want = expected_masks(w, true);
   EXPECT_EQ(wide.letters | wide.high, wide_want.letters) << what << ", wide";

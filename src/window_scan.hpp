@@ -4,6 +4,7 @@
 #ifndef RADIOSPELL_WINDOW_SCAN_HPP
 #define RADIOSPELL_WINDOW_SCAN_HPP
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,35 @@ inline std::uint64_t bytes_in(const char* window_start, char byte,
   }
 #endif
   return found;
+}
+
+// How many of the bytes from `from` up to `to` are `byte`: where SSE2 is
+// at hand, counted 16 at a time in byte lanes, up to 255 in each, and
+// then summed.
+inline std::size_t count_of(const char* from, const char* to, char byte) {
+  std::size_t count = 0;
+#if defined(RADIOSPELL_SSE2)
+  const __m128i wanted = _mm_set1_epi8(byte);
+  constexpr std::ptrdiff_t most_in_lanes = std::ptrdiff_t{255} * 16;
+  while (to - from >= 16) {
+    const char* const stop =
+        from + std::min((to - from) & ~std::ptrdiff_t{15}, most_in_lanes);
+    __m128i counts = _mm_setzero_si128();
+    for (; from != stop; from += 16) {
+      const __m128i bytes =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, wanted));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(
+                 _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  for (; from != to; ++from) {
+    count += *from == byte ? 1 : 0;
+  }
+  return count;
 }
 
 // The bytes of each row that a word must match, the others zero: with a
