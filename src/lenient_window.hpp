@@ -305,18 +305,23 @@ class lenient_window {
     return {start, end, find_at(window_start + start, end - start)};
   }
 
-  // The name of the first two words of `b`, one space between and the
-  // second before `high`, or no word; where it is one, the first word is
-  // dropped from `b`. The caller has seen that `b` holds a second word.
-  static found_word two_words_at(const char* window_start, word_bounds& b,
-                                 unsigned high) {
+  // The name of the first `count` words of `b`, one space between each
+  // two and the last before `high`, or no word; where it is one, all but
+  // the last of them are dropped from `b`. The caller has seen that `b`
+  // holds that many words.
+  static found_word name_at(const char* window_start, word_bounds& b,
+                            unsigned high, unsigned count) {
     word_bounds rest = b;
-    drop_first(rest);
-    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
-    const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
-    const auto second = static_cast<unsigned>(std::countr_zero(rest.starts));
-    const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
-    if (second != space + 1 || window_start[space] != ' ' || second >= high) {
+    const unsigned start = lowest(b.starts);
+    unsigned end = lowest(b.lasts) + 1;
+    for (unsigned i = 1; i < count; ++i) {
+      drop_first(rest);
+      if (lowest(rest.starts) != end + 1 || window_start[end] != ' ') {
+        return {0, 0, nullptr};
+      }
+      end = lowest(rest.lasts) + 1;
+    }
+    if (lowest(rest.starts) >= high) {
       return {0, 0, nullptr};
     }
     const window_word* w = find_at(window_start + start, end - start);
@@ -375,23 +380,28 @@ class lenient_window {
     return ((m.letters >> at) & 1) == 0 && c != '-' && c < 0x80;
   }
 
-  // Whether the word that may begin a phrase, first of `b` and ending at
-  // `end`, stands alone: what follows it ends any name, or is a word of
-  // the fast path's after blanks alone, which goes on with no word in any
-  // phrase, so that the word machine ends the phrase before it. The caller
-  // has seen that `b` holds a second word.
+  // Whether the word or name that may begin a phrase, `w`, first of `b`,
+  // stands alone: what follows it ends any name, or is a word of the fast
+  // path's after blanks alone, which goes on after no word of its group in
+  // any phrase, so that the word machine ends the phrase before it. The
+  // caller has seen that `b` holds a second word.
   static bool stands_alone(const char* window_start, const byte_masks& m,
-                           unsigned high, unsigned end, word_bounds b) {
-    if (name_ends_after(window_start, m, end)) {
+                           unsigned high, const found_word& w, word_bounds b) {
+    if (name_ends_after(window_start, m, w.end)) {
       return true;
     }
     drop_first(b);
     const unsigned start = lowest(b.starts);
-    if (start >= high || (~m.blanks & bits_between(end, start)) != 0) {
+    if (start >= high || (~m.blanks & bits_between(w.end, start)) != 0) {
       return false;
     }
     const found_word next = first_word(window_start, b);
-    return next.word != nullptr && !next.word->continues;
+    return next.word != nullptr &&
+           (next.word->continues & group_of(place_of(*w.word))) == 0;
+  }
+
+  static std::size_t place_of(const window_word& w) {
+    return static_cast<std::size_t>(&w - words::list.words);
   }
 
   static void drop_first(word_bounds& b) {
@@ -495,25 +505,20 @@ class lenient_window {
     if (w.start >= high) {
       return k;
     }
-    const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
     if (w.word == nullptr || w.word->role == window_role::before_name) {
-      if (!second_word) {
-        k.taken = word_taken::window_end;
-        return k;
-      }
-      const found_word name = two_words_at(window_start, k.b, high);
-      if (name.word != nullptr) {
-        w = name;
-      } else if (w.word == nullptr ||
-                 !stands_alone(window_start, m, high, w.end, k.b)) {
+      const word_taken taken = take_phrase(window_start, m, high, w, k.b);
+      if (taken != word_taken::taken) {
+        k.taken = taken;
         return k;
       }
     }
     drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
+      // A name's value may be of more than one byte in any alphabet.
       k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
-      k.out = put_word(*w.word, window_start[w.start], k.out);
+      k.out =
+          put_value(*w.word, case_of(*w.word, window_start[w.start]), k.out);
       k.gap = w.end;
       k.taken = word_taken::taken;
       return k;
@@ -537,7 +542,7 @@ class lenient_window {
           letter.start >= high) {
         return k;
       }
-      k.taken = phrase_letter_taken(window_start, m, high, letter.end, k.b);
+      k.taken = phrase_letter_taken(window_start, m, high, letter, k.b);
       if (k.taken != word_taken::taken) {
         return k;
       }
@@ -558,19 +563,81 @@ class lenient_window {
            case_gap(m, case_word.end, letter.start);
   }
 
-  // What becomes of a case word's letter, first of `b` and ending at
-  // `end`, that may begin a phrase: it is taken only where it stands
+  // What becomes of a case word's letter, `letter`, first of `b`, that
+  // may begin a phrase: it is taken only where it stands
   // alone, which the word after it decides, and so the window's last is
   // not. Not inlined, as the letters of most alphabets begin none, and
   // given the masks by value, which the word loop keeps in registers.
   [[gnu::noinline]] static word_taken phrase_letter_taken(
-      const char* window_start, const byte_masks m, unsigned high, unsigned end,
-      const word_bounds b) {
+      const char* window_start, const byte_masks m, unsigned high,
+      const found_word& letter, const word_bounds b) {
     if ((b.starts & (b.starts - 1)) == 0) {
       return word_taken::window_end;
     }
-    return stands_alone(window_start, m, high, end, b) ? word_taken::taken
-                                                       : word_taken::stop;
+    return stands_alone(window_start, m, high, letter, b) ? word_taken::taken
+                                                          : word_taken::stop;
+  }
+
+  // How many words `b` holds, up to three.
+  static unsigned words_up_to_three(const word_bounds& b) {
+    const std::uint64_t second = b.starts & (b.starts - 1);
+    return b.starts == 0                  ? 0
+           : second == 0                  ? 1
+           : (second & (second - 1)) == 0 ? 2
+                                          : 3;
+  }
+
+  // What becomes of a word that may begin a phrase, or is none, first of
+  // `b`: the phrase of three words or two that it begins, where that is a
+  // word of the fast path's and stands alone, else the word itself where
+  // it stands alone. `w` becomes what is taken, and `b` holds its last
+  // word first. What the next window holds may decide it.
+  static word_taken take_phrase(const char* window_start, const byte_masks& m,
+                                unsigned high, found_word& w, word_bounds& b) {
+    const unsigned words = words_up_to_three(b);
+    if (words < 2) {
+      return word_taken::window_end;
+    }
+    if (words::list.names_of_three && words == 3) {
+      const found_word name = name_at(window_start, b, high, 3);
+      if (name.word != nullptr) {
+        w = name;
+        return word_taken::taken;
+      }
+    }
+    word_bounds after_two = b;
+    const found_word name = name_at(window_start, after_two, high, 2);
+    if (name.word != nullptr) {
+      const word_taken taken =
+          ends_here(window_start, m, high, name, after_two);
+      if (taken == word_taken::taken) {
+        w = name;
+        b = after_two;
+      }
+      return taken;
+    }
+    if (w.word != nullptr &&
+        ends_here(window_start, m, high, w, b) == word_taken::taken) {
+      return word_taken::taken;
+    }
+    return words == 2 ? word_taken::window_end : word_taken::stop;
+  }
+
+  // Whether the word or name `w`, first of `b`, is taken: one that stands
+  // for its value alone, a case word, or one that may begin a longer
+  // phrase where it stands alone, which the next window may decide.
+  static word_taken ends_here(const char* window_start, const byte_masks& m,
+                              unsigned high, const found_word& w,
+                              const word_bounds& b) {
+    if (w.word->role != window_role::before_name ||
+        name_ends_after(window_start, m, w.end)) {
+      return word_taken::taken;
+    }
+    if ((b.starts & (b.starts - 1)) == 0) {
+      return word_taken::window_end;
+    }
+    return stands_alone(window_start, m, high, w, b) ? word_taken::taken
+                                                     : word_taken::stop;
   }
 };
 

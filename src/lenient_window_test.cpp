@@ -291,6 +291,40 @@ const in_alphabet beyond_ascii_cases[] = {
     {"fr", {" majuscule Irma minuscule Anatole ", "Ia", ""}},
     {"it", {" Empoli Firenze Empoli accento grave Empoli ", "EFÈE", ""}},
     {"ru", {" Иван Анна Иван краткий Иван ", "ИАЙИ", ""}},
+    // Names of three words, in any case and as written; a name of two that
+    // a longer one goes on from, before what ends it and what goes on with
+    // it; and the first two words of one, before a word that ends it.
+    {"fr",
+     {" Anatole accent grave EUGÈNE ACCENT AIGU Oscar Eugène liés ", "ÀÉŒ",
+      ""}},
+    {"fr", {" eugène accent circonflexe Ursule Accent Grave ", "êÙ", ""}},
+    {"fr",
+     {" point et virgule barre oblique inverse barre oblique, barre oblique "
+      "Berthe ",
+      ";\\//B", ""}},
+    {"fr", {" plus petit que plus petit Berthe ", "<+b", ""}},
+    {"fr", {" barre oblique  inverse barre\toblique\tinverse ", "\\\\", ""}},
+    {"it", {" Empoli accento  grave Empoli  accento grave ", "ÈÈ", ""}},
+    {"fr",
+     {" Yvonne Eugène accent aigu Anatole Eugène accent aigu ", "YÉAÉ", ""}},
+    {"fr", {" Anatole accent Berthe ", "A", "accent"}},
+    {"fr", {" point et Zoé ", ".", "et"}},
+    {"fr-CA",
+     {" Alice Édouard liés ALICE ÉDOUARD LIÉS Olivier Édouard Liés ", "ÆÆŒ",
+      ""}},
+    {"fr-CA", {" alice Édouard liés ", "æ", ""}},
+    {"it",
+     {" Empoli accento acuto OTRANTO ACCENTO GRAVE udine accentata ", "ÉÒù",
+      ""}},
+    {"it", {" Udine accento Empoli ", "U", "accento"}},
+    // A key's worth of a name of more, and a byte more.
+    {"it", {" Empoli accento a ", "E", "accento"}},
+    {"it", {" Empoli accento ac ", "E", "accento"}},
+    {"nl",
+     {" vierkant haakje openen is gelijk aan vierkant haakje sluiten ", "[=]",
+      ""}},
+    {"de", {" geschweifte Klammer auf eckige Klammer zu ", "{]", ""}},
+    {"ru", {" точка с запятой ", ";", ""}},
 };
 
 TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
@@ -337,6 +371,14 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"fr-CA", {" ÉDOUARD, Édouard, édouard, ", "", ""}},
       {"fr", {" Anatole Berthe deux trois Eugène majuscule Irma Zoé ", "", ""}},
       {"it", {" Empoli Firenze Empoli Ancona ", "", ""}},
+      {"fr",
+       {" Anatole accent grave EUGÈNE ACCENT AIGU Oscar Eugène liés ", "", ""}},
+      {"fr", {" point et virgule, barre oblique, point, ", "", ""}},
+      {"fr-CA", {" Alice Édouard liés ÉDOUARD ACCENT AIGU ", "", ""}},
+      {"it", {" Empoli accento acuto UDINE ACCENTO GRAVE ", "", ""}},
+      {"nl", {" vierkant haakje openen, is gelijk aan, ", "", ""}},
+      {"de", {" geschweifte Klammer zu, eckige Klammer auf, ", "", ""}},
+      {"ru", {" точка с запятой, ", "", ""}},
       {"ru", {" Иван Анна Иван ", "", ""}},
       {"nl",
        {" kleine letter izaak hoofdletter Karel kleine letter anton ", "", ""}},
@@ -447,6 +489,7 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Zwo", "2"},
       {"Umlaut Unna", "\xC3\x9C"},
       {"november", "n"},
+      {"geschweifte Klammer auf", "{"},
   });
   // A word that may begin a phrase, before a word that goes on with none.
   ASSERT_EQ(alphabets::all[5]->id, "fr");
@@ -456,15 +499,44 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Eug\xC3\xA8ne Zo\xC3\xA9", "EZ"},
       {"majuscule irma Berthe", "IB"},
       {"minuscule Anatole deux", "a2"},
+      // Names of three words and one of two that a longer one goes on
+      // from, where it ends.
+      {"Anatole accent grave", "\xC3\x80"},
+      {"EUG\xC3\x88NE ACCENT AIGU", "\xC3\x89"},
+      {"point et virgule", ";"},
+      {"barre oblique inverse", "\\"},
+      {"barre oblique,", "/"},
+  });
+  ASSERT_EQ(alphabets::all[6]->id, "fr-CA");
+  check_taken_alone<6>({
+      {"Alice \xC3\x89"
+       "douard li\xC3\xA9s",
+       "\xC3\x86"},
+      {"olivier \xC3\x89"
+       "douard li\xC3\xA9s",
+       "\xC5\x93"},
   });
   ASSERT_EQ(alphabets::all[7]->id, "it");
-  check_taken_alone<7>({{"Empoli Firenze", "EF"}});
+  check_taken_alone<7>({
+      {"Empoli Firenze", "EF"},
+      {"Empoli accento grave", "\xC3\x88"},
+      {"udine accento grave", "\xC3\xB9"},
+  });
   // A case word of two words.
   ASSERT_EQ(alphabets::all[8]->id, "nl");
   check_taken_alone<8>({
       {"kleine letter izaak", "i"},
       {"Kleine Letter, Anton", "a"},
+      {"vierkant haakje openen", "["},
+      {"is gelijk aan", "="},
   });
+  ASSERT_EQ(alphabets::all[10]->id, "ru");
+  check_taken_alone<10>(
+      {{"\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0 "
+        "\xD1\x81 "
+        "\xD0\xB7\xD0\xB0\xD0\xBF\xD1\x8F\xD1\x82"
+        "\xD0\xBE\xD0\xB9",
+        ";"}});
 }
 
 // A word of the alphabet's as people type it: as written, in lower or
