@@ -305,31 +305,51 @@ class lenient_window {
     return {start, end, find_at(window_start + start, end - start)};
   }
 
-  // The name of the first `count` words of `b`, one space between each
-  // two and the last before `high`, or no word; where it is one, all but
-  // the last of them are dropped from `b`. The caller has seen that `b`
-  // holds that many words.
-  static found_word name_at(const char* window_start, word_bounds& b,
-                            unsigned high, unsigned count) {
-    word_bounds rest = b;
-    const unsigned start = lowest(b.starts);
-    unsigned end = lowest(b.lasts) + 1;
-    for (unsigned i = 1; i < count; ++i) {
-      drop_first(rest);
-      if (lowest(rest.starts) != end + 1 || window_start[end] != ' ') {
-        return {0, 0, nullptr};
-      }
-      end = lowest(rest.lasts) + 1;
-    }
-    if (lowest(rest.starts) >= high) {
+  // Whether the first two words of `b` have one space between them, and
+  // the second starts before `high`. The caller has seen that `b` holds a
+  // second word.
+  static bool spaced_pair(const char* window_start, const word_bounds& b,
+                          unsigned high) {
+    const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
+    const auto second =
+        static_cast<unsigned>(std::countr_zero(b.starts & (b.starts - 1)));
+    return second == space + 1 && window_start[space] == ' ' && second < high;
+  }
+
+  // The name of the first two words of `b`, one space between and the
+  // second before `high`, or no word. The caller has seen that `b` holds a
+  // second word.
+  static found_word two_words_at(const char* window_start, const word_bounds& b,
+                                 unsigned high) {
+    if (!spaced_pair(window_start, b, high)) {
       return {0, 0, nullptr};
     }
+    word_bounds rest = b;
+    drop_first(rest);
+    const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
+    const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
     const window_word* w = find_at(window_start + start, end - start);
     if (w == nullptr) {
       return {0, 0, nullptr};
     }
-    b = rest;
     return {start, end, w};
+  }
+
+  // The name of the first three words of `b`, as two_words_at finds two,
+  // or no word. The caller has seen that `b` holds a third word.
+  static const window_word* three_words_at(const char* window_start,
+                                           word_bounds b, unsigned high) {
+    const unsigned start = lowest(b.starts);
+    if (!spaced_pair(window_start, b, high)) {
+      return nullptr;
+    }
+    drop_first(b);
+    if (!spaced_pair(window_start, b, high)) {
+      return nullptr;
+    }
+    drop_first(b);
+    const unsigned end = lowest(b.lasts) + 1;
+    return find_at(window_start + start, end - start);
   }
 
   // The word of `length` bytes at `at`, or nullptr. Where every letter is
@@ -483,6 +503,16 @@ class lenient_window {
     }
   }
 
+  // Writes the value of a word or name whose first byte is `first`: a
+  // name's value may be of more than one byte in any alphabet.
+  static char* put_name(const window_word& w, char first, char* out) {
+    if constexpr (words::list.wide_values) {
+      return put_value(w, case_of(w, first), out);
+    } else {
+      return put_word(w, first, out);
+    }
+  }
+
   // Writes a letter's value after a case word.
   static char* put_letter(const window_word& w, bool small, char* out) {
     if constexpr (wide) {
@@ -505,20 +535,39 @@ class lenient_window {
     if (w.start >= high) {
       return k;
     }
+    const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
     if (w.word == nullptr || w.word->role == window_role::before_name) {
-      const word_taken taken = take_phrase(window_start, m, high, w, k.b);
-      if (taken != word_taken::taken) {
-        k.taken = taken;
+      if (!second_word) {
+        k.taken = word_taken::window_end;
         return k;
+      }
+      const found_word name = two_words_at(window_start, k.b, high);
+      if (name.word != nullptr && name.word->role != window_role::before_name) {
+        drop_first(k.b);
+        w = name;
+      } else if constexpr (!words::list.names_that_go_on) {
+        // No name goes on with a third word, or after one of two.
+        if (w.word == nullptr || !stands_alone(window_start, m, high, w, k.b)) {
+          return k;
+        }
+      } else {
+        const phrase_found p =
+            take_phrase(window_start, m, high, w.word, name.word, k.b);
+        if (p.taken != word_taken::taken) {
+          k.taken = p.taken;
+          return k;
+        }
+        for (unsigned i = 1; i < p.words; ++i) {
+          drop_first(k.b);
+        }
+        w = {w.start, lowest(k.b.lasts) + 1, p.word};
       }
     }
     drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
-      // A name's value may be of more than one byte in any alphabet.
       k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
-      k.out =
-          put_value(*w.word, case_of(*w.word, window_start[w.start]), k.out);
+      k.out = put_name(*w.word, window_start[w.start], k.out);
       k.gap = w.end;
       k.taken = word_taken::taken;
       return k;
@@ -570,7 +619,7 @@ class lenient_window {
   // given the masks by value, which the word loop keeps in registers.
   [[gnu::noinline]] static word_taken phrase_letter_taken(
       const char* window_start, const byte_masks m, unsigned high,
-      const found_word& letter, const word_bounds b) {
+      const found_word letter, const word_bounds b) {
     if ((b.starts & (b.starts - 1)) == 0) {
       return word_taken::window_end;
     }
@@ -578,49 +627,45 @@ class lenient_window {
                                                           : word_taken::stop;
   }
 
-  // How many words `b` holds, up to three.
-  static unsigned words_up_to_three(const word_bounds& b) {
-    const std::uint64_t second = b.starts & (b.starts - 1);
-    return b.starts == 0                  ? 0
-           : second == 0                  ? 1
-           : (second & (second - 1)) == 0 ? 2
-                                          : 3;
-  }
+  // What take_phrase makes of a word: the name taken and how many words
+  // it has, or what stops the window. Of two numbers, which are returned
+  // in registers.
+  struct phrase_found {
+    const window_word* word;
+    unsigned words;
+    word_taken taken;
+  };
 
-  // What becomes of a word that may begin a phrase, or is none, first of
-  // `b`: the phrase of three words or two that it begins, where that is a
-  // word of the fast path's and stands alone, else the word itself where
-  // it stands alone. `w` becomes what is taken, and `b` holds its last
-  // word first. What the next window holds may decide it.
-  static word_taken take_phrase(const char* window_start, const byte_masks& m,
-                                unsigned high, found_word& w, word_bounds& b) {
-    const unsigned words = words_up_to_three(b);
-    if (words < 2) {
-      return word_taken::window_end;
-    }
-    if (words::list.names_of_three && words == 3) {
-      const found_word name = name_at(window_start, b, high, 3);
-      if (name.word != nullptr) {
-        w = name;
-        return word_taken::taken;
+  // What becomes of a word that may begin a name, or is none, `first`,
+  // first of `b`, which holds a second word, where the first two words are
+  // no name that goes on with none: the name of three words that it
+  // begins, else the name of two, `two`, that a longer one goes on from,
+  // else the word alone, each where it stands alone. What the next window
+  // holds may decide it. Not inlined, as few words begin a name, and given
+  // the masks by value, which the word loop keeps in registers.
+  [[gnu::noinline]] static phrase_found take_phrase(
+      const char* window_start, const byte_masks m, unsigned high,
+      const window_word* first, const window_word* two, const word_bounds b) {
+    word_bounds rest = b;
+    drop_first(rest);
+    const bool third_word = (rest.starts & (rest.starts - 1)) != 0;
+    if (words::list.names_of_three && third_word) {
+      const window_word* name = three_words_at(window_start, b, high);
+      if (name != nullptr) {
+        return {name, 3, word_taken::taken};
       }
     }
-    word_bounds after_two = b;
-    const found_word name = name_at(window_start, after_two, high, 2);
-    if (name.word != nullptr) {
-      const word_taken taken =
-          ends_here(window_start, m, high, name, after_two);
-      if (taken == word_taken::taken) {
-        w = name;
-        b = after_two;
+    if (two != nullptr) {
+      const found_word name{lowest(b.starts), lowest(rest.lasts) + 1, two};
+      return {two, 2, ends_here(window_start, m, high, name, rest)};
+    }
+    if (first != nullptr) {
+      const found_word word{lowest(b.starts), lowest(b.lasts) + 1, first};
+      if (ends_here(window_start, m, high, word, b) == word_taken::taken) {
+        return {first, 1, word_taken::taken};
       }
-      return taken;
     }
-    if (w.word != nullptr &&
-        ends_here(window_start, m, high, w, b) == word_taken::taken) {
-      return word_taken::taken;
-    }
-    return words == 2 ? word_taken::window_end : word_taken::stop;
+    return {first, 1, third_word ? word_taken::stop : word_taken::window_end};
   }
 
   // Whether the word or name `w`, first of `b`, is taken: one that stands

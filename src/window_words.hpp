@@ -104,6 +104,10 @@ struct window_word_list {
   std::size_t longest;  // the most bytes a word may have
   char hyphen_letter;   // see hyphen_letter()
   bool names_of_three;  // some of its words are phrases of three words
+  // Some of its names of two words go on with a third, or it has names of
+  // three words.
+  bool names_that_go_on;
+  bool wide_values;  // some of its values have more than one byte
 };
 
 // The bit of the group of places that the word at `place` falls in: the
@@ -291,6 +295,8 @@ constexpr void add_word(window_word_list& list, std::string_view typed,
                         std::size_t entry, const word_tables<parts>& t) {
   // Past max_window_words, no constant expression.
   list.words[++list.count] = window_word_of(typed, t.words[entry]);
+  list.wide_values = list.wide_values || t.words[entry].length > 1 ||
+                     t.words[entry].small_length > 1;
   list.tails[list.count] = tail_of(typed);
   list.entries[list.count] = static_cast<std::uint16_t>(entry);
 }
@@ -394,38 +400,54 @@ constexpr spellings_by_word spellings_by_word_of(const word_list& t) {
   return by;
 }
 
-// A phrase's words, by their entries, and its own entry.
-struct phrase_words {
-  std::size_t words[max_phrase_words];
-  std::size_t count;
-  std::size_t phrase;
-};
-
-// The phrase's spellings from its word at `next` on, after `typed` of
-// `length` bytes, which holds the spellings of the words before and a
-// space after each: every spelling of each word, in each of their cases.
+// `before` and then `word` and, where `space`, a space after it: length
+// 0 where `word` is not of letters or they are longer than the list
+// takes.
 template <std::size_t parts>
-constexpr void add_spellings_from(window_word_list& list, const phrase_words& p,
-                                  std::size_t next, const char* typed,
-                                  std::size_t length,
-                                  const spellings_by_word& by,
-                                  const word_tables<parts>& t) {
-  const bool wide = t.letter_count != 0;
-  for (std::size_t a = by.first[p.words[next]]; a != 0; a = by.next[a - 1]) {
-    const std::string_view word = t.text_of(t.spellings[a - 1]);
-    if (length + word.size() > list.longest ||
-        !letter_word(word, t.hyphen_letter, wide)) {
-      continue;
+constexpr cased_spelling joined(std::string_view before, std::string_view word,
+                                bool space, const window_word_list& list,
+                                const word_tables<parts>& t) {
+  const std::size_t length = before.size() + word.size() + (space ? 1 : 0);
+  if (length > list.longest ||
+      !letter_word(word, t.hyphen_letter, t.letter_count != 0)) {
+    return {};
+  }
+  cased_spelling s{};
+  std::copy(before.begin(), before.end(), s.bytes);
+  std::copy(word.begin(), word.end(), s.bytes + before.size());
+  s.bytes[length - 1] = space ? ' ' : s.bytes[length - 1];
+  s.length = length;
+  return s;
+}
+
+// The phrase at `phrase` as each spelling of its last word, `last`, after
+// `before`, the spellings of the words before it, in each of their cases.
+template <std::size_t parts>
+constexpr void add_last_words(window_word_list& list, std::string_view before,
+                              std::size_t last, std::size_t phrase,
+                              const spellings_by_word& by,
+                              const word_tables<parts>& t) {
+  for (std::size_t a = by.first[last]; a != 0; a = by.next[a - 1]) {
+    const cased_spelling s =
+        joined(before, t.text_of(t.spellings[a - 1]), false, list, t);
+    if (s.length != 0) {
+      add_in_cases(list, s.text(), phrase, false, t);
     }
-    char longer[max_window_word] = {};
-    std::copy(typed, typed + length, longer);
-    std::copy(word.begin(), word.end(), longer + length);
-    if (next + 1 == p.count) {
-      add_in_cases(list, {longer, length + word.size()}, p.phrase, false, t);
-    } else if (length + word.size() < list.longest) {
-      longer[length + word.size()] = ' ';
-      add_spellings_from(list, p, next + 1, longer, length + word.size() + 1,
-                         by, t);
+  }
+}
+
+// The phrase at `phrase`, whose last two words are `word` and `last`,
+// after `before`, the spellings of the words before them.
+template <std::size_t parts>
+constexpr void add_two_words(window_word_list& list, std::string_view before,
+                             std::size_t word, std::size_t last,
+                             std::size_t phrase, const spellings_by_word& by,
+                             const word_tables<parts>& t) {
+  for (std::size_t a = by.first[word]; a != 0; a = by.next[a - 1]) {
+    const cased_spelling s =
+        joined(before, t.text_of(t.spellings[a - 1]), true, list, t);
+    if (s.length != 0) {
+      add_last_words(list, s.text(), last, phrase, by, t);
     }
   }
 }
@@ -452,6 +474,22 @@ constexpr void add_as_written(window_word_list& list, std::size_t phrase,
   add_word(list, written, phrase, t);
 }
 
+// The phrase that the steps `first` and `second` make, of three words.
+template <std::size_t parts>
+constexpr void add_three_words_of(window_word_list& list,
+                                  const phrase_step& first,
+                                  const phrase_step& second,
+                                  const spellings_by_word& by,
+                                  const word_tables<parts>& t) {
+  for (std::size_t a = by.first[first.from]; a != 0; a = by.next[a - 1]) {
+    const cased_spelling s =
+        joined("", t.text_of(t.spellings[a - 1]), true, list, t);
+    if (s.length != 0) {
+      add_two_words(list, s.text(), first.word, second.word, second.to, by, t);
+    }
+  }
+}
+
 // The phrases of three words that the fast path takes, each from the
 // phrase of two words that `first` leads to.
 template <std::size_t parts>
@@ -463,9 +501,7 @@ constexpr void add_three_words(window_word_list& list, const phrase_step& first,
     const phrase_step& second = t.steps[i];
     if (phrase_taken(t.words[second.to])) {
       list.names_of_three = true;
-      add_spellings_from(list,
-                         {{first.from, first.word, second.word}, 3, second.to},
-                         0, "", 0, by, t);
+      add_three_words_of(list, first, second, by, t);
       add_as_written(list, second.to, t);
     }
   }
@@ -490,7 +526,7 @@ constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   for (std::size_t i = 0; i < t.step_count; ++i) {
     const phrase_step& s = t.steps[i];
     if (!is_phrase(s.from, t) && phrase_taken(t.words[s.to])) {
-      add_spellings_from(list, {{s.from, s.word}, 2, s.to}, 0, "", 0, by, t);
+      add_two_words(list, "", s.from, s.word, s.to, by, t);
       add_as_written(list, s.to, t);
     }
   }
@@ -501,6 +537,12 @@ constexpr window_word_list window_words_of(const word_tables<parts>& t) {
     }
   }
   mark_continuing(list, t);
+  for (std::size_t i = 1; i <= list.count; ++i) {
+    list.names_that_go_on = list.names_that_go_on ||
+                            (list.words[i].role == window_role::before_name &&
+                             is_phrase(list.entries[i], t));
+  }
+  list.names_that_go_on = list.names_that_go_on || list.names_of_three;
   return list;
 }
 
