@@ -363,22 +363,14 @@ class lenient_window {
         return words::find_short(
             short_key_at<wide>(at, length, words::short_key_masks));
       }
-      return find_long(at, length);
-    } else {
-      return find_any(at, length);
     }
-  }
-
-  // find_any out of line, where most words are found otherwise.
-  static const window_word* find_long(const char* at, unsigned length) {
-    return find_any(at, length);
+    return find_long(at, length);
   }
 
   // find_at for a word of any length. A word may be longer than a key (a
   // name of 17 bytes, or where letters are beyond ASCII, a word of them):
   // its bytes after the key's are its tail.
-  [[gnu::always_inline]] static const window_word* find_any(const char* at,
-                                                            unsigned length) {
+  static const window_word* find_long(const char* at, unsigned length) {
     if (length > words::list.longest) {
       return nullptr;
     }

@@ -716,8 +716,7 @@ std::uint64_t fold_eight(std::uint64_t v) {
 // The key of the word of `length` (1 to 16) at `at`, with 16 bytes
 // readable there, bytes of 0x80 or more in it only where `wide`.
 template <bool wide>
-[[gnu::always_inline]] inline window_key key_at(const char* at,
-                                                std::size_t length) {
+window_key key_at(const char* at, std::size_t length) {
   const key_mask& m = key_masks[length];
   return {fold_eight<wide>(load_little(at)) & m.low,
           fold_eight<wide>(load_little(at + 8)) & m.high};
