@@ -542,17 +542,15 @@ class lenient_window {
         return k;
       }
       const found_word name = two_words_at(window_start, k.b, high);
-      if (name.word != nullptr && name.word->role != window_role::before_name) {
+      if (name.word != nullptr) {
         drop_first(k.b);
         w = name;
-      } else if constexpr (!words::list.names_that_go_on) {
-        // No name goes on with a third word, or after one of two.
+      } else if constexpr (!words::list.names_of_three) {
         if (w.word == nullptr || !stands_alone(window_start, m, high, w, k.b)) {
           return k;
         }
       } else {
-        const phrase_found p =
-            take_phrase(window_start, m, high, w.word, name.word, k.b);
+        const phrase_found p = take_phrase(window_start, m, high, w.word, k.b);
         if (p.taken != word_taken::taken) {
           k.taken = p.taken;
           return k;
@@ -636,16 +634,17 @@ class lenient_window {
     word_taken taken;
   };
 
-  // What becomes of a word that may begin a name, or is none, `first`,
+  // What becomes of a word that may begin a phrase, or is none, `first`,
   // first of `b`, which holds a second word, where the first two words are
-  // no name that goes on with none: the name of three words that it
-  // begins, else the name of two, `two`, that a longer one goes on from,
-  // else the word alone, each where it stands alone. What the next window
-  // holds may decide it. Not inlined, as few words begin a name, and given
+  // no name: the letter's phrase of three words that it begins, else the
+  // word alone where it stands alone. What the next window holds may
+  // decide it. Not inlined, as few words begin such a phrase, and given
   // the masks by value, which the word loop keeps in registers.
-  [[gnu::noinline]] static phrase_found take_phrase(
-      const char* window_start, const byte_masks m, unsigned high,
-      const window_word* first, const window_word* two, const word_bounds b) {
+  [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
+                                                    const byte_masks m,
+                                                    unsigned high,
+                                                    const window_word* first,
+                                                    const word_bounds b) {
     word_bounds rest = b;
     drop_first(rest);
     const bool third_word = (rest.starts & (rest.starts - 1)) != 0;
@@ -654,10 +653,6 @@ class lenient_window {
       if (name != nullptr) {
         return {name, 3, word_taken::taken};
       }
-    }
-    if (two != nullptr) {
-      const found_word name{lowest(b.starts), lowest(rest.lasts) + 1, two};
-      return {two, 2, ends_here(window_start, m, high, name, rest)};
     }
     if (first != nullptr) {
       const found_word word{lowest(b.starts), lowest(b.lasts) + 1, first};

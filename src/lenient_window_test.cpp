@@ -373,12 +373,8 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"it", {" Empoli Firenze Empoli Ancona ", "", ""}},
       {"fr",
        {" Anatole accent grave EUGÈNE ACCENT AIGU Oscar Eugène liés ", "", ""}},
-      {"fr", {" point et virgule, barre oblique, point, ", "", ""}},
       {"fr-CA", {" Alice Édouard liés ÉDOUARD ACCENT AIGU ", "", ""}},
       {"it", {" Empoli accento acuto UDINE ACCENTO GRAVE ", "", ""}},
-      {"nl", {" vierkant haakje openen, is gelijk aan, ", "", ""}},
-      {"de", {" geschweifte Klammer zu, eckige Klammer auf, ", "", ""}},
-      {"ru", {" точка с запятой, ", "", ""}},
       {"ru", {" Иван Анна Иван ", "", ""}},
       {"nl",
        {" kleine letter izaak hoofdletter Karel kleine letter anton ", "", ""}},
@@ -489,7 +485,6 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Zwo", "2"},
       {"Umlaut Unna", "\xC3\x9C"},
       {"november", "n"},
-      {"geschweifte Klammer auf", "{"},
   });
   // A word that may begin a phrase, before a word that goes on with none.
   ASSERT_EQ(alphabets::all[5]->id, "fr");
@@ -499,13 +494,10 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Eug\xC3\xA8ne Zo\xC3\xA9", "EZ"},
       {"majuscule irma Berthe", "IB"},
       {"minuscule Anatole deux", "a2"},
-      // Names of three words and one of two that a longer one goes on
-      // from, where it ends.
+      // Letters' phrases of three words.
       {"Anatole accent grave", "\xC3\x80"},
       {"EUG\xC3\x88NE ACCENT AIGU", "\xC3\x89"},
-      {"point et virgule", ";"},
-      {"barre oblique inverse", "\\"},
-      {"barre oblique,", "/"},
+      {"Oscar Eug\xC3\xA8ne li\xC3\xA9s", "\xC5\x92"},
   });
   ASSERT_EQ(alphabets::all[6]->id, "fr-CA");
   check_taken_alone<6>({
@@ -527,16 +519,7 @@ TEST(lenient_window, takes_its_words_by_itself) {
   check_taken_alone<8>({
       {"kleine letter izaak", "i"},
       {"Kleine Letter, Anton", "a"},
-      {"vierkant haakje openen", "["},
-      {"is gelijk aan", "="},
   });
-  ASSERT_EQ(alphabets::all[10]->id, "ru");
-  check_taken_alone<10>(
-      {{"\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0 "
-        "\xD1\x81 "
-        "\xD0\xB7\xD0\xB0\xD0\xBF\xD1\x8F\xD1\x82"
-        "\xD0\xBE\xD0\xB9",
-        ";"}});
 }
 
 // A word of the alphabet's as people type it: as written, in lower or

@@ -103,11 +103,8 @@ struct window_word_list {
   std::size_t count;    // of words[1] on
   std::size_t longest;  // the most bytes a word may have
   char hyphen_letter;   // see hyphen_letter()
-  bool names_of_three;  // some of its words are phrases of three words
-  // Some of its names of two words go on with a third, or it has names of
-  // three words.
-  bool names_that_go_on;
-  bool wide_values;  // some of its values have more than one byte
+  bool names_of_three;  // some of its letters are phrases of three words
+  bool wide_values;     // some of its values have more than one byte
 };
 
 // The bit of the group of places that the word at `place` falls in: the
@@ -352,21 +349,22 @@ constexpr void add_in_cases(window_word_list& list, std::string_view lower,
   }
 }
 
-// Whether a phrase of two or three words is taken as one word: it stands
-// for a value, which the fast path writes as it writes values of more
-// than one byte, in any alphabet, or it is a case word ("kleine letter")
-// whose letter's word follows. A phrase that a longer one goes on from
-// ("barre oblique") stands for its value where the word after it says
-// that it stands alone, as a word that may begin a phrase does; a case
-// word that goes on is left to the word machine.
+// Whether a phrase of two words is taken as one word: no longer phrase
+// goes on from it, so that the word after its first decides it, and it
+// stands for a value, which the fast path writes as it writes values of
+// more than one byte, in any alphabet, or it is a case word ("kleine
+// letter"), whose letter's word follows.
 constexpr bool phrase_taken(const typed_word& phrase) {
+  if (phrase.goes_on()) {
+    return false;
+  }
   switch (phrase.role) {
     case word_role::letter:
     case word_role::character:
       return value_taken(phrase, true);
     case word_role::capital:
     case word_role::small:
-      return !phrase.goes_on();
+      return true;
     case word_role::none:
     case word_role::code_point:
     case word_role::byte_value:
@@ -490,8 +488,11 @@ constexpr void add_three_words_of(window_word_list& list,
   }
 }
 
-// The phrases of three words that the fast path takes, each from the
-// phrase of two words that `first` leads to.
+// The letters' phrases of three words ("Eugène accent aigu"), each from
+// the phrase of two words that `first` leads to, which people type as
+// often as the letters' words. A name of three words ("point et
+// virgule") is left to the word machine: taken here, the names of the
+// spoken form cost more time than they saved.
 template <std::size_t parts>
 constexpr void add_three_words(window_word_list& list, const phrase_step& first,
                                const spellings_by_word& by,
@@ -499,7 +500,8 @@ constexpr void add_three_words(window_word_list& list, const phrase_step& first,
   const typed_word& two = t.words[first.to];
   for (std::size_t i = two.steps_begin; i < two.steps_end; ++i) {
     const phrase_step& second = t.steps[i];
-    if (phrase_taken(t.words[second.to])) {
+    if (t.words[second.to].role == word_role::letter &&
+        phrase_taken(t.words[second.to])) {
       list.names_of_three = true;
       add_three_words_of(list, first, second, by, t);
       add_as_written(list, second.to, t);
@@ -537,12 +539,6 @@ constexpr window_word_list window_words_of(const word_tables<parts>& t) {
     }
   }
   mark_continuing(list, t);
-  for (std::size_t i = 1; i <= list.count; ++i) {
-    list.names_that_go_on = list.names_that_go_on ||
-                            (list.words[i].role == window_role::before_name &&
-                             is_phrase(list.entries[i], t));
-  }
-  list.names_that_go_on = list.names_that_go_on || list.names_of_three;
   return list;
 }
 
