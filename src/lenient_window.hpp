@@ -545,12 +545,13 @@ class lenient_window {
       if (name.word != nullptr) {
         drop_first(k.b);
         w = name;
+      } else if (w.word != nullptr &&
+                 stands_alone(window_start, m, high, w, k.b)) {
+        // Taken alone: no phrase goes on with what follows it.
       } else if constexpr (!words::list.names_of_three) {
-        if (w.word == nullptr || !stands_alone(window_start, m, high, w, k.b)) {
-          return k;
-        }
+        return k;
       } else {
-        const phrase_found p = take_phrase(window_start, m, high, w.word, k.b);
+        const phrase_found p = take_phrase(window_start, high, k.b);
         if (p.taken != word_taken::taken) {
           k.taken = p.taken;
           return k;
@@ -634,16 +635,13 @@ class lenient_window {
     word_taken taken;
   };
 
-  // What becomes of a word that may begin a phrase, or is none, `first`,
-  // first of `b`, which holds a second word, where the first two words are
-  // no name: the letter's phrase of three words that it begins, else the
-  // word alone where it stands alone. What the next window holds may
-  // decide it. Not inlined, as few words begin such a phrase, and given
-  // the masks by value, which the word loop keeps in registers.
+  // What becomes of a word that may begin a phrase, or is none, first of
+  // `b`, which holds a second word, where the first two words are no name
+  // and the word does not stand alone: the letter's phrase of three words
+  // that it begins. What the next window holds may decide it. Not inlined,
+  // as few words begin such a phrase.
   [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
-                                                    const byte_masks m,
                                                     unsigned high,
-                                                    const window_word* first,
                                                     const word_bounds b) {
     word_bounds rest = b;
     drop_first(rest);
@@ -654,30 +652,7 @@ class lenient_window {
         return {name, 3, word_taken::taken};
       }
     }
-    if (first != nullptr) {
-      const found_word word{lowest(b.starts), lowest(b.lasts) + 1, first};
-      if (ends_here(window_start, m, high, word, b) == word_taken::taken) {
-        return {first, 1, word_taken::taken};
-      }
-    }
-    return {first, 1, third_word ? word_taken::stop : word_taken::window_end};
-  }
-
-  // Whether the word or name `w`, first of `b`, is taken: one that stands
-  // for its value alone, a case word, or one that may begin a longer
-  // phrase where it stands alone, which the next window may decide.
-  static word_taken ends_here(const char* window_start, const byte_masks& m,
-                              unsigned high, const found_word& w,
-                              const word_bounds& b) {
-    if (w.word->role != window_role::before_name ||
-        name_ends_after(window_start, m, w.end)) {
-      return word_taken::taken;
-    }
-    if ((b.starts & (b.starts - 1)) == 0) {
-      return word_taken::window_end;
-    }
-    return stands_alone(window_start, m, high, w, b) ? word_taken::taken
-                                                     : word_taken::stop;
+    return {nullptr, 1, third_word ? word_taken::stop : word_taken::window_end};
   }
 };
 
