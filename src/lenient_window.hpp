@@ -343,26 +343,51 @@ class lenient_window {
     return {start, end, find_at(window_start + start, end - start)};
   }
 
+  // Whether the first two words of `b` have one space between them, and
+  // the second starts before `high`. The caller has seen that `b` holds a
+  // second word.
+  static bool spaced_pair(const char* window_start, const word_bounds& b,
+                          unsigned high) {
+    const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
+    const auto second =
+        static_cast<unsigned>(std::countr_zero(b.starts & (b.starts - 1)));
+    return second == space + 1 && window_start[space] == ' ' && second < high;
+  }
+
   // The name of the first two words of `b`, one space between and the
-  // second before `high`, or no word; where it is one, the first word is
-  // dropped from `b`. The caller has seen that `b` holds a second word.
-  static found_word two_words_at(const char* window_start, word_bounds& b,
+  // second before `high`, or no word. The caller has seen that `b` holds a
+  // second word.
+  static found_word two_words_at(const char* window_start, const word_bounds& b,
                                  unsigned high) {
+    if (!spaced_pair(window_start, b, high)) {
+      return {0, 0, nullptr};
+    }
     word_bounds rest = b;
     drop_first(rest);
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
-    const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
-    const auto second = static_cast<unsigned>(std::countr_zero(rest.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
-    if (second != space + 1 || window_start[space] != ' ' || second >= high) {
-      return {0, 0, nullptr};
-    }
     const window_word* w = find_at(window_start + start, end - start);
     if (w == nullptr) {
       return {0, 0, nullptr};
     }
-    b = rest;
     return {start, end, w};
+  }
+
+  // The name of the first three words of `b`, as two_words_at finds two,
+  // or no word. The caller has seen that `b` holds a third word.
+  static const window_word* three_words_at(const char* window_start,
+                                           word_bounds b, unsigned high) {
+    const unsigned start = lowest(b.starts);
+    if (!spaced_pair(window_start, b, high)) {
+      return nullptr;
+    }
+    drop_first(b);
+    if (!spaced_pair(window_start, b, high)) {
+      return nullptr;
+    }
+    drop_first(b);
+    const unsigned end = lowest(b.lasts) + 1;
+    return find_at(window_start + start, end - start);
   }
 
   // The word of `length` bytes at `at`, or nullptr. Where every letter is
@@ -413,23 +438,28 @@ class lenient_window {
     return ((m.letters >> at) & 1) == 0 && c != '-' && c < 0x80;
   }
 
-  // Whether the word that may begin a phrase, first of `b` and ending at
-  // `end`, stands alone: what follows it ends any name, or is a word of
-  // the fast path's after blanks alone, which goes on with no word in any
-  // phrase, so that the word machine ends the phrase before it. The caller
-  // has seen that `b` holds a second word.
+  // Whether the word or name that may begin a phrase, `w`, first of `b`,
+  // stands alone: what follows it ends any name, or is a word of the fast
+  // path's after blanks alone, which goes on after no word of its group in
+  // any phrase, so that the word machine ends the phrase before it. The
+  // caller has seen that `b` holds a second word.
   static bool stands_alone(const char* window_start, const byte_masks& m,
-                           unsigned high, unsigned end, word_bounds b) {
-    if (name_ends_after(window_start, m, end)) {
+                           unsigned high, const found_word& w, word_bounds b) {
+    if (name_ends_after(window_start, m, w.end)) {
       return true;
     }
     drop_first(b);
     const unsigned start = lowest(b.starts);
-    if (start >= high || (~m.blanks & bits_between(end, start)) != 0) {
+    if (start >= high || (~m.blanks & bits_between(w.end, start)) != 0) {
       return false;
     }
     const found_word next = first_word(window_start, b);
-    return next.word != nullptr && !next.word->continues;
+    return next.word != nullptr &&
+           (next.word->continues & group_of(place_of(*w.word))) == 0;
+  }
+
+  static std::size_t place_of(const window_word& w) {
+    return static_cast<std::size_t>(&w - words::list.words);
   }
 
   static void drop_first(word_bounds& b) {
@@ -511,6 +541,16 @@ class lenient_window {
     }
   }
 
+  // Writes the value of a word or name whose first byte is `first`: a
+  // name's value may be of more than one byte in any alphabet.
+  static char* put_name(const window_word& w, char first, char* out) {
+    if constexpr (words::list.wide_values) {
+      return put_value(w, case_of(w, first), out);
+    } else {
+      return put_word(w, first, out);
+    }
+  }
+
   // Writes a letter's value after a case word.
   static char* put_letter(const window_word& w, bool small, char* out) {
     if constexpr (wide) {
@@ -541,17 +581,30 @@ class lenient_window {
       }
       const found_word name = two_words_at(window_start, k.b, high);
       if (name.word != nullptr) {
+        drop_first(k.b);
         w = name;
-      } else if (w.word == nullptr ||
-                 !stands_alone(window_start, m, high, w.end, k.b)) {
+      } else if (w.word != nullptr &&
+                 stands_alone(window_start, m, high, w, k.b)) {
+        // Taken alone: no phrase goes on with what follows it.
+      } else if constexpr (!words::list.names_of_three) {
         return k;
+      } else {
+        const phrase_found p = take_phrase(window_start, high, k.b);
+        if (p.taken != word_taken::taken) {
+          k.taken = p.taken;
+          return k;
+        }
+        for (unsigned i = 1; i < p.words; ++i) {
+          drop_first(k.b);
+        }
+        w = {w.start, lowest(k.b.lasts) + 1, p.word};
       }
     }
     drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
       k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
-      k.out = put_word(*w.word, window_start[w.start], k.out);
+      k.out = put_name(*w.word, window_start[w.start], k.out);
       k.gap = w.end;
       k.taken = word_taken::taken;
       return k;
@@ -575,7 +628,7 @@ class lenient_window {
           letter.start >= high) {
         return k;
       }
-      k.taken = phrase_letter_taken(window_start, m, high, letter.end, k.b);
+      k.taken = phrase_letter_taken(window_start, m, high, letter, k.b);
       if (k.taken != word_taken::taken) {
         return k;
       }
@@ -596,19 +649,48 @@ class lenient_window {
            case_gap(m, case_word.end, letter.start);
   }
 
-  // What becomes of a case word's letter, first of `b` and ending at
-  // `end`, that may begin a phrase: it is taken only where it stands
+  // What becomes of a case word's letter, `letter`, first of `b`, that
+  // may begin a phrase: it is taken only where it stands
   // alone, which the word after it decides, and so the window's last is
   // not. Not inlined, as the letters of most alphabets begin none, and
   // given the masks by value, which the word loop keeps in registers.
   [[gnu::noinline]] static word_taken phrase_letter_taken(
-      const char* window_start, const byte_masks m, unsigned high, unsigned end,
-      const word_bounds b) {
+      const char* window_start, const byte_masks m, unsigned high,
+      const found_word letter, const word_bounds b) {
     if ((b.starts & (b.starts - 1)) == 0) {
       return word_taken::window_end;
     }
-    return stands_alone(window_start, m, high, end, b) ? word_taken::taken
-                                                       : word_taken::stop;
+    return stands_alone(window_start, m, high, letter, b) ? word_taken::taken
+                                                          : word_taken::stop;
+  }
+
+  // What take_phrase makes of a word: the name taken and how many words
+  // it has, or what stops the window. Of two numbers, which are returned
+  // in registers.
+  struct phrase_found {
+    const window_word* word;
+    unsigned words;
+    word_taken taken;
+  };
+
+  // What becomes of a word that may begin a phrase, or is none, first of
+  // `b`, which holds a second word, where the first two words are no name
+  // and the word does not stand alone: the letter's phrase of three words
+  // that it begins. What the next window holds may decide it. Not inlined,
+  // as few words begin such a phrase.
+  [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
+                                                    unsigned high,
+                                                    const word_bounds b) {
+    word_bounds rest = b;
+    drop_first(rest);
+    const bool third_word = (rest.starts & (rest.starts - 1)) != 0;
+    if (words::list.names_of_three && third_word) {
+      const window_word* name = three_words_at(window_start, b, high);
+      if (name != nullptr) {
+        return {name, 3, word_taken::taken};
+      }
+    }
+    return {nullptr, 1, third_word ? word_taken::stop : word_taken::window_end};
   }
 };
 

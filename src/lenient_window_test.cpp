@@ -292,6 +292,40 @@ const in_alphabet beyond_ascii_cases[] = {
     {"fr", {" majuscule Irma minuscule Anatole ", "Ia", ""}},
     {"it", {" Empoli Firenze Empoli accento grave Empoli ", "EFÈE", ""}},
     {"ru", {" Иван Анна Иван краткий Иван ", "ИАЙИ", ""}},
+    // Names of three words, in any case and as written; a name of two that
+    // a longer one goes on from, before what ends it and what goes on with
+    // it; and the first two words of one, before a word that ends it.
+    {"fr",
+     {" Anatole accent grave EUGÈNE ACCENT AIGU Oscar Eugène liés ", "ÀÉŒ",
+      ""}},
+    {"fr", {" eugène accent circonflexe Ursule Accent Grave ", "êÙ", ""}},
+    {"fr",
+     {" point et virgule barre oblique inverse barre oblique, barre oblique "
+      "Berthe ",
+      ";\\//B", ""}},
+    {"fr", {" plus petit que plus petit Berthe ", "<+b", ""}},
+    {"fr", {" barre oblique  inverse barre\toblique\tinverse ", "\\\\", ""}},
+    {"it", {" Empoli accento  grave Empoli  accento grave ", "ÈÈ", ""}},
+    {"fr",
+     {" Yvonne Eugène accent aigu Anatole Eugène accent aigu ", "YÉAÉ", ""}},
+    {"fr", {" Anatole accent Berthe ", "A", "accent"}},
+    {"fr", {" point et Zoé ", ".", "et"}},
+    {"fr-CA",
+     {" Alice Édouard liés ALICE ÉDOUARD LIÉS Olivier Édouard Liés ", "ÆÆŒ",
+      ""}},
+    {"fr-CA", {" alice Édouard liés ", "æ", ""}},
+    {"it",
+     {" Empoli accento acuto OTRANTO ACCENTO GRAVE udine accentata ", "ÉÒù",
+      ""}},
+    {"it", {" Udine accento Empoli ", "U", "accento"}},
+    // A key's worth of a name of more, and a byte more.
+    {"it", {" Empoli accento a ", "E", "accento"}},
+    {"it", {" Empoli accento ac ", "E", "accento"}},
+    {"nl",
+     {" vierkant haakje openen is gelijk aan vierkant haakje sluiten ", "[=]",
+      ""}},
+    {"de", {" geschweifte Klammer auf eckige Klammer zu ", "{]", ""}},
+    {"ru", {" точка с запятой ", ";", ""}},
 };
 
 TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
@@ -338,6 +372,10 @@ TEST(lenient_window, takes_common_words_in_every_case_by_itself) {
       {"fr-CA", {" ÉDOUARD, Édouard, édouard, ", "", ""}},
       {"fr", {" Anatole Berthe deux trois Eugène majuscule Irma Zoé ", "", ""}},
       {"it", {" Empoli Firenze Empoli Ancona ", "", ""}},
+      {"fr",
+       {" Anatole accent grave EUGÈNE ACCENT AIGU Oscar Eugène liés ", "", ""}},
+      {"fr-CA", {" Alice Édouard liés ÉDOUARD ACCENT AIGU ", "", ""}},
+      {"it", {" Empoli accento acuto UDINE ACCENTO GRAVE ", "", ""}},
       {"ru", {" Иван Анна Иван ", "", ""}},
       {"nl",
        {" kleine letter izaak hoofdletter Karel kleine letter anton ", "", ""}},
@@ -457,9 +495,26 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Eug\xC3\xA8ne Zo\xC3\xA9", "EZ"},
       {"majuscule irma Berthe", "IB"},
       {"minuscule Anatole deux", "a2"},
+      // Letters' phrases of three words.
+      {"Anatole accent grave", "\xC3\x80"},
+      {"EUG\xC3\x88NE ACCENT AIGU", "\xC3\x89"},
+      {"Oscar Eug\xC3\xA8ne li\xC3\xA9s", "\xC5\x92"},
+  });
+  ASSERT_EQ(alphabets::all[6]->id, "fr-CA");
+  check_taken_alone<6>({
+      {"Alice \xC3\x89"
+       "douard li\xC3\xA9s",
+       "\xC3\x86"},
+      {"olivier \xC3\x89"
+       "douard li\xC3\xA9s",
+       "\xC5\x93"},
   });
   ASSERT_EQ(alphabets::all[7]->id, "it");
-  check_taken_alone<7>({{"Empoli Firenze", "EF"}});
+  check_taken_alone<7>({
+      {"Empoli Firenze", "EF"},
+      {"Empoli accento grave", "\xC3\x88"},
+      {"udine accento grave", "\xC3\xB9"},
+  });
   // A case word of two words.
   ASSERT_EQ(alphabets::all[8]->id, "nl");
   check_taken_alone<8>({

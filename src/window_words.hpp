@@ -71,10 +71,11 @@ struct window_word {
   // this key alone says.
   // cppcheck-suppress unusedStructMember
   bool small;
-  // Goes on with a word before it in some phrase: a word that may begin
-  // a phrase stands alone before a word that is no such one.
+  // The words and names it goes on after in some phrase, a bit each for
+  // their places' groups (see group_of): a word that may begin a phrase
+  // stands alone before a word that goes on after none in its group.
   // cppcheck-suppress unusedStructMember
-  bool continues;
+  unsigned char continues;
   // The value as a capital and small, of 1 to 4 bytes, the rest zero.
   // cppcheck-suppress unusedStructMember
   unsigned char lengths[2];
@@ -86,23 +87,32 @@ struct window_word {
 // place 0 is the empty slot's.
 inline constexpr std::size_t max_window_words = 511;
 
-// The most bytes a word the fast path takes may have: where letters are
-// beyond ASCII, two keys' worth, as a word of them takes two bytes a
-// letter (заглавная).
+// The most bytes a word the fast path takes may have: two keys' worth,
+// as a word of letters beyond ASCII takes two bytes a letter
+// (заглавная), and a name of three words as many ("otranto accento
+// grave").
 inline constexpr std::size_t max_window_word = 2 * sizeof(window_key);
-// Where every letter is ASCII, a name of two words may have one byte
-// more than a key ("close parenthesis").
-inline constexpr std::size_t max_name_length = sizeof(window_key) + 1;
 
 struct window_word_list {
   window_word words[max_window_words + 1];
   // Each word's bytes after its key's, as a key, all zero where it has
   // none: apart from the words, which they would make longer.
   window_key tails[max_window_words + 1];
+  // The entry of the word tables that each word is a spelling of.
+  std::uint16_t entries[max_window_words + 1];
   std::size_t count;    // of words[1] on
   std::size_t longest;  // the most bytes a word may have
   char hyphen_letter;   // see hyphen_letter()
+  bool names_of_three;  // some of its letters are phrases of three words
+  bool wide_values;     // some of its values have more than one byte
 };
+
+// The bit of the group of places that the word at `place` falls in: the
+// words that may begin a phrase fall in several, so that one goes on
+// after few of them.
+constexpr unsigned char group_of(std::size_t place) {
+  return static_cast<unsigned char>(1U << (place % 8));
+}
 
 // A spelling in lower case of letters, ASCII ones or, in an alphabet
 // that has them, ones beyond ASCII as the tables hold them, or one with
@@ -227,7 +237,7 @@ constexpr bool taken_alone(const word_spelling& s,
 // The entry of a spelling in one of its cases, `typed`, keyed by its
 // first bytes.
 constexpr window_word window_word_of(std::string_view typed,
-                                     const typed_word& w, bool continues) {
+                                     const typed_word& w) {
   const window_role role = w.role == word_role::capital ? window_role::capital
                            : w.role == word_role::small ? window_role::small
                            : w.goes_on() ? window_role::before_name
@@ -242,7 +252,7 @@ constexpr window_word window_word_of(std::string_view typed,
                  role,
                  letter,
                  letter && !ascii_first && begins_small(typed),
-                 continues,
+                 0,
                  {w.length, w.small_length},
                  {}};
   std::copy(w.value, w.value + w.length, ww.values[0]);
@@ -250,23 +260,54 @@ constexpr window_word window_word_of(std::string_view typed,
   return ww;
 }
 
-// Whether the word at `word` goes on with the word or phrase before it
-// in any phrase of the alphabet.
+// Each word's groups of the words and names it goes on after: for each
+// step of a phrase, the groups of the first's spellings are the second's.
 template <std::size_t parts>
-constexpr bool continues_a_phrase(std::size_t word,
-                                  const word_tables<parts>& t) {
-  return std::any_of(t.steps, t.steps + t.step_count,
-                     [word](const phrase_step& s) { return s.word == word; });
+constexpr void mark_continuing(window_word_list& list,
+                               const word_tables<parts>& t) {
+  for (std::size_t s = 0; s < t.step_count; ++s) {
+    unsigned char groups = 0;
+    for (std::size_t i = 1; i <= list.count; ++i) {
+      if (list.entries[i] == t.steps[s].from) {
+        groups |= group_of(i);
+      }
+    }
+    for (std::size_t i = 1; i <= list.count; ++i) {
+      if (list.entries[i] == t.steps[s].word) {
+        list.words[i].continues |= groups;
+      }
+    }
+  }
 }
 
-// Adds a word, with its tail.
+constexpr window_key tail_of(std::string_view typed) {
+  return typed.size() > sizeof(window_key)
+             ? window_key_of(typed.substr(sizeof(window_key)))
+             : window_key{};
+}
+
+// Adds a word, with its tail, a spelling of the entry at `entry`.
+template <std::size_t parts>
 constexpr void add_word(window_word_list& list, std::string_view typed,
-                        const typed_word& w, bool continues) {
+                        std::size_t entry, const word_tables<parts>& t) {
   // Past max_window_words, no constant expression.
-  list.words[++list.count] = window_word_of(typed, w, continues);
-  list.tails[list.count] = typed.size() > sizeof(window_key)
-                               ? window_key_of(typed.substr(sizeof(window_key)))
-                               : window_key{};
+  list.words[++list.count] = window_word_of(typed, t.words[entry]);
+  list.wide_values = list.wide_values || t.words[entry].length > 1 ||
+                     t.words[entry].small_length > 1;
+  list.tails[list.count] = tail_of(typed);
+  list.entries[list.count] = static_cast<std::uint16_t>(entry);
+}
+
+// Whether the list holds a word of the key that `typed` makes.
+constexpr bool holds_key(const window_word_list& list, std::string_view typed) {
+  const window_key key = window_key_of(typed.substr(0, sizeof(window_key)));
+  const window_key tail = tail_of(typed);
+  for (std::size_t i = 1; i <= list.count; ++i) {
+    if (list.words[i].key == key && list.tails[i] == tail) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Whether a word is typed in every case: a letter's or a digit's, which
@@ -304,25 +345,23 @@ constexpr void add_in_cases(window_word_list& list, std::string_view lower,
       continue;
     }
     added[count++] = typed;
-    add_word(list, typed.text(), t.words[word], continues_a_phrase(word, t));
+    add_word(list, typed.text(), word, t);
   }
 }
 
 // Whether a phrase of two words is taken as one word: no longer phrase
 // goes on from it, so that the word after its first decides it, and it
-// stands for a value the fast path writes, or is a case word ("kleine
+// stands for a value, which the fast path writes as it writes values of
+// more than one byte, in any alphabet, or it is a case word ("kleine
 // letter"), whose letter's word follows.
-template <std::size_t parts>
-constexpr bool two_words_alone(const phrase_step& step,
-                               const word_tables<parts>& t) {
-  const typed_word& phrase = t.words[step.to];
+constexpr bool phrase_taken(const typed_word& phrase) {
   if (phrase.goes_on()) {
     return false;
   }
   switch (phrase.role) {
     case word_role::letter:
     case word_role::character:
-      return value_taken(phrase, t.letter_count != 0);
+      return value_taken(phrase, true);
     case word_role::capital:
     case word_role::small:
       return true;
@@ -332,6 +371,14 @@ constexpr bool two_words_alone(const phrase_step& step,
       break;
   }
   return false;
+}
+
+// Whether the entry at `word` is a phrase of more than one word: some
+// step leads to it.
+template <std::size_t parts>
+constexpr bool is_phrase(std::size_t word, const word_tables<parts>& t) {
+  return std::any_of(t.steps, t.steps + t.step_count,
+                     [word](const phrase_step& s) { return s.to == word; });
 }
 
 // Each spelling's next of the same word, and each word's first: every
@@ -351,51 +398,147 @@ constexpr spellings_by_word spellings_by_word_of(const word_list& t) {
   return by;
 }
 
-// The phrase's spellings, each two spellings with a space between, in
-// each of their cases.
+// `before` and then `word` and, where `space`, a space after it: length
+// 0 where `word` is not of letters or they are longer than the list
+// takes.
 template <std::size_t parts>
-constexpr void add_two_words(window_word_list& list, const phrase_step& step,
-                             const spellings_by_word& by,
+constexpr cased_spelling joined(std::string_view before, std::string_view word,
+                                bool space, const window_word_list& list,
+                                const word_tables<parts>& t) {
+  const std::size_t length = before.size() + word.size() + (space ? 1 : 0);
+  if (length > list.longest ||
+      !letter_word(word, t.hyphen_letter, t.letter_count != 0)) {
+    return {};
+  }
+  cased_spelling s{};
+  std::copy(before.begin(), before.end(), s.bytes);
+  std::copy(word.begin(), word.end(), s.bytes + before.size());
+  s.bytes[length - 1] = space ? ' ' : s.bytes[length - 1];
+  s.length = length;
+  return s;
+}
+
+// The phrase at `phrase` as each spelling of its last word, `last`, after
+// `before`, the spellings of the words before it, in each of their cases.
+template <std::size_t parts>
+constexpr void add_last_words(window_word_list& list, std::string_view before,
+                              std::size_t last, std::size_t phrase,
+                              const spellings_by_word& by,
+                              const word_tables<parts>& t) {
+  for (std::size_t a = by.first[last]; a != 0; a = by.next[a - 1]) {
+    const cased_spelling s =
+        joined(before, t.text_of(t.spellings[a - 1]), false, list, t);
+    if (s.length != 0) {
+      add_in_cases(list, s.text(), phrase, false, t);
+    }
+  }
+}
+
+// The phrase at `phrase`, whose last two words are `word` and `last`,
+// after `before`, the spellings of the words before them.
+template <std::size_t parts>
+constexpr void add_two_words(window_word_list& list, std::string_view before,
+                             std::size_t word, std::size_t last,
+                             std::size_t phrase, const spellings_by_word& by,
                              const word_tables<parts>& t) {
-  const bool wide = t.letter_count != 0;
-  for (std::size_t a = by.first[step.from]; a != 0; a = by.next[a - 1]) {
-    const std::string_view first = t.text_of(t.spellings[a - 1]);
-    for (std::size_t b = by.first[step.word]; b != 0; b = by.next[b - 1]) {
-      const std::string_view second = t.text_of(t.spellings[b - 1]);
-      if (first.size() + 1 + second.size() > list.longest ||
-          !letter_word(first, t.hyphen_letter, wide) ||
-          !letter_word(second, t.hyphen_letter, wide)) {
-        continue;
-      }
-      char both[max_window_word] = {};
-      std::copy(first.begin(), first.end(), both);
-      both[first.size()] = ' ';
-      std::copy(second.begin(), second.end(), both + first.size() + 1);
-      add_in_cases(list, {both, first.size() + 1 + second.size()}, step.to,
-                   false, t);
+  for (std::size_t a = by.first[word]; a != 0; a = by.next[a - 1]) {
+    const cased_spelling s =
+        joined(before, t.text_of(t.spellings[a - 1]), true, list, t);
+    if (s.length != 0) {
+      add_last_words(list, s.text(), last, phrase, by, t);
+    }
+  }
+}
+
+// A letter's phrase as its alphabet writes it, a capital on each name in
+// it ("Alice Édouard liés"), as people type it too: in a mix of cases
+// that its words' own cases do not make.
+template <std::size_t parts>
+constexpr void add_as_written(window_word_list& list, std::size_t phrase,
+                              const word_tables<parts>& t) {
+  const std::string_view written = t.words[phrase].spelling;
+  if (!typed_in_every_case(t.words[phrase]) || written.size() > list.longest ||
+      holds_key(list, written)) {
+    return;
+  }
+  for (std::size_t at = 0; at <= written.size();) {
+    const std::size_t space = std::min(written.find(' ', at), written.size());
+    if (!letter_word(written.substr(at, space - at), t.hyphen_letter,
+                     t.letter_count != 0)) {
+      return;
+    }
+    at = space + 1;
+  }
+  add_word(list, written, phrase, t);
+}
+
+// The phrase that the steps `first` and `second` make, of three words.
+template <std::size_t parts>
+constexpr void add_three_words_of(window_word_list& list,
+                                  const phrase_step& first,
+                                  const phrase_step& second,
+                                  const spellings_by_word& by,
+                                  const word_tables<parts>& t) {
+  for (std::size_t a = by.first[first.from]; a != 0; a = by.next[a - 1]) {
+    const cased_spelling s =
+        joined("", t.text_of(t.spellings[a - 1]), true, list, t);
+    if (s.length != 0) {
+      add_two_words(list, s.text(), first.word, second.word, second.to, by, t);
+    }
+  }
+}
+
+// The letters' phrases of three words ("Eugène accent aigu"), each from
+// the phrase of two words that `first` leads to, which people type as
+// often as the letters' words. A name of three words ("point et
+// virgule") is left to the word machine: taken here, the names of the
+// spoken form cost more time than they saved.
+template <std::size_t parts>
+constexpr void add_three_words(window_word_list& list, const phrase_step& first,
+                               const spellings_by_word& by,
+                               const word_tables<parts>& t) {
+  const typed_word& two = t.words[first.to];
+  for (std::size_t i = two.steps_begin; i < two.steps_end; ++i) {
+    const phrase_step& second = t.steps[i];
+    if (t.words[second.to].role == word_role::letter &&
+        phrase_taken(t.words[second.to])) {
+      list.names_of_three = true;
+      add_three_words_of(list, first, second, by, t);
+      add_as_written(list, second.to, t);
     }
   }
 }
 
 // The one place that reads the word tables: the words the fast path
-// takes, from place 1 on, and its phrases of two words.
+// takes, from place 1 on, and its phrases of two and three words.
 template <std::size_t parts>
 constexpr window_word_list window_words_of(const word_tables<parts>& t) {
   window_word_list list{};
   list.hyphen_letter = t.hyphen_letter;
-  list.longest = t.letter_count != 0 ? max_window_word : max_name_length;
+  list.longest = max_window_word;
   for (std::size_t i = 0; i < t.spelling_count; ++i) {
     if (taken_alone(t.spellings[i], t)) {
       add_in_cases(list, t.text_of(t.spellings[i]), t.spellings[i].word, true,
                    t);
     }
   }
+  // A phrase of two words is a step from a word, and a phrase of three
+  // goes on from one: a step from a phrase itself is a third word's.
   const spellings_by_word by = spellings_by_word_of(t);
   for (std::size_t i = 0; i < t.step_count; ++i) {
-    if (two_words_alone(t.steps[i], t)) {
-      add_two_words(list, t.steps[i], by, t);
+    const phrase_step& s = t.steps[i];
+    if (!is_phrase(s.from, t) && phrase_taken(t.words[s.to])) {
+      add_two_words(list, "", s.from, s.word, s.to, by, t);
+      add_as_written(list, s.to, t);
     }
   }
+  for (std::size_t i = 0; i < t.step_count; ++i) {
+    const phrase_step& s = t.steps[i];
+    if (!is_phrase(s.from, t) && t.words[s.to].goes_on()) {
+      add_three_words(list, s, by, t);
+    }
+  }
+  mark_continuing(list, t);
   return list;
 }
 
@@ -440,15 +583,27 @@ struct window_hash {
   bool found;  // no two words share a slot
 };
 
+// Whether a word with a tail falls in another slot than its key alone:
+// a word of no more than a key's bytes, which is looked up with no tail
+// where every letter is ASCII, is then never taken for one that has the
+// same first bytes.
+constexpr bool apart_from_its_key(const window_word_list& list, std::size_t i,
+                                  std::uint64_t multiplier, unsigned bits) {
+  return list.tails[i] == window_key{} ||
+         slot_of(list.words[i].key, multiplier, bits) !=
+             slot_of(slot_key_of(list.words[i].key, list.tails[i]), multiplier,
+                     bits);
+}
+
 // Fills the empty slots by `multiplier`; false, the slots empty again,
-// where two words meet.
+// where two words meet, or a word with a tail meets its key alone.
 template <unsigned bits, typename place_type>
 constexpr bool fill_slots(window_hash<bits, place_type>& h,
                           const window_word_list& list) {
   for (std::size_t i = 1; i <= list.count; ++i) {
     place_type& place = h.places[slot_of(
         slot_key_of(list.words[i].key, list.tails[i]), h.multiplier, bits)];
-    if (place != 0) {
+    if (place != 0 || !apart_from_its_key(list, i, h.multiplier, bits)) {
       for (std::size_t k = 1; k < i; ++k) {
         h.places[slot_of(slot_key_of(list.words[k].key, list.tails[k]),
                          h.multiplier, bits)] = 0;
