@@ -393,13 +393,19 @@ class lenient_window {
   // The word of `length` bytes at `at`, or nullptr. Where every letter is
   // ASCII, most words fit the low half of a key; where letters are beyond
   // ASCII, words are as often longer, and a branch on the length would
-  // cost more in mispredictions than the half saves.
+  // cost more in mispredictions than the half saves, but most fit a key,
+  // which is looked up here, inlined into the word loop however large the
+  // loop grows.
   [[gnu::always_inline]] static const window_word* find_at(const char* at,
                                                            unsigned length) {
     if constexpr (!wide) {
       if (length <= sizeof(std::uint64_t)) [[likely]] {
         return words::find_short(
             short_key_at<wide>(at, length, words::short_key_masks));
+      }
+    } else {
+      if (length <= sizeof(window_key)) [[likely]] {
+        return words::find(key_at<wide>(at, length), window_key{});
       }
     }
     return find_long(at, length);
@@ -589,7 +595,8 @@ class lenient_window {
       } else if constexpr (!words::list.names_of_three) {
         return k;
       } else {
-        const phrase_found p = take_phrase(window_start, high, k.b);
+        const phrase_found p =
+            take_phrase(window_start, high, k.b.starts, k.b.lasts);
         if (p.taken != word_taken::taken) {
           k.taken = p.taken;
           return k;
@@ -677,10 +684,13 @@ class lenient_window {
   // `b`, which holds a second word, where the first two words are no name
   // and the word does not stand alone: the letter's phrase of three words
   // that it begins. What the next window holds may decide it. Not inlined,
-  // as few words begin such a phrase.
+  // as few words begin such a phrase; given the bounds as two numbers, as
+  // given a part of the word loop's walk, gcc keeps all of it on the stack.
   [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
                                                     unsigned high,
-                                                    const word_bounds b) {
+                                                    std::uint64_t starts,
+                                                    std::uint64_t lasts) {
+    const word_bounds b{starts, lasts};
     word_bounds rest = b;
     drop_first(rest);
     const bool third_word = (rest.starts & (rest.starts - 1)) != 0;

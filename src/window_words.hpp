@@ -710,9 +710,11 @@ std::uint64_t fold_eight(std::uint64_t v) {
 }
 
 // The key of the word of `length` (1 to 16) at `at`, with 16 bytes
-// readable there, bytes of 0x80 or more in it only where `wide`.
+// readable there, bytes of 0x80 or more in it only where `wide`. Always
+// inlined, as the fast path's word loop makes one a word.
 template <bool wide>
-window_key key_at(const char* at, std::size_t length) {
+[[gnu::always_inline]] inline window_key key_at(const char* at,
+                                              std::size_t length) {
   const key_mask& m = key_masks[length];
   return {fold_eight<wide>(load_little(at)) & m.low,
           fold_eight<wide>(load_little(at + 8)) & m.high};
@@ -777,8 +779,9 @@ struct window_words {
   }
 
   // The word of `key` and `tail`, or nullptr, where words may be longer
-  // than a key.
-  static const window_word* find(window_key key, window_key tail) {
+  // than a key: always inlined, as key_at.
+  [[gnu::always_inline]] static const window_word* find(window_key key,
+                                                        window_key tail) {
     const std::size_t place =
         hash.places[slot_of(slot_key_of(key, tail), hash.multiplier, bits)];
     const window_word& w = list.words[place];
