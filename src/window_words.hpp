@@ -714,7 +714,7 @@ std::uint64_t fold_eight(std::uint64_t v) {
 // inlined, as the fast path's word loop makes one a word.
 template <bool wide>
 [[gnu::always_inline]] inline window_key key_at(const char* at,
-                                              std::size_t length) {
+                                                std::size_t length) {
   const key_mask& m = key_masks[length];
   return {fold_eight<wide>(load_little(at)) & m.low,
           fold_eight<wide>(load_little(at + 8)) & m.high};
