@@ -317,6 +317,16 @@ const typed_phrase* phrase_of(const reference_alphabet& a,
 }
 
 bool is_first_word(const reference_alphabet& a, std::string_view word) {
+  // Folded alone, "s", U+0130 and "x" would make "six", yet ICAO's words
+  // have no letter beyond ASCII: the lenient mode reads no word there.
+  for (std::size_t i = 0; i < word.size();) {
+    char32_t c = 0;
+    const std::size_t length = code_point_at(word.substr(i), c);
+    if (length == 0 || (c != '-' && !is_word_letter(a, c))) {
+      return false;
+    }
+    i += length;
+  }
   return a.first_words.contains(folded(word));
 }
 

@@ -101,7 +101,8 @@ bool is_word_letter(const reference_alphabet& a, char32_t c);
 const typed_phrase* phrase_of(const reference_alphabet& a,
                               const std::vector<std::string_view>& words);
 
-// Whether `word` (as typed) is a phrase or begins one.
+// Whether `word` (as typed) is a run of the alphabet's letters that is a
+// phrase or begins one.
 bool is_first_word(const reference_alphabet& a, std::string_view word);
 
 }  // namespace radiospell::reference
