@@ -227,6 +227,12 @@ TEST(every_alphabet, decodes_what_people_type) {
        R"(|line 1, column 1: "Бориз" is not a code word; did you mean "Борис"?)"},
       {"ru", "ж",
        R"(|line 1, column 1: "ж" is not a code word; did you mean "Женя"?)"},
+      // A lone letter is taken for the word the alphabet says for it, not
+      // its other word ("Знак"), a phrase or not.
+      {"ru", "ь",
+       R"(|line 1, column 1: "ь" is not a code word; did you mean "Мягкий знак"?)"},
+      {"ru", "Й",
+       R"(|line 1, column 1: "Й" is not a code word; did you mean "Иван краткий"?)"},
       // A phrase's first words that begin a longer one, then another
       // phrase: the longest phrase the words make is taken.
       {"fr", "point et commercial, point et virgule", ".&;"},
