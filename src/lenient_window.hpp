@@ -216,7 +216,7 @@ class lenient_window {
         } else {
           m.line_ends = bytes_in(t.at, '\n');
         }
-        r = take_window(t.at, m, {{}, 0, t.out, word_taken::taken});
+        r = take_window(t.at, m, t.out);
         count_line_ends(t, m.line_ends & bits_between(0, r.taken));
         uncounted = nullptr;
       }
@@ -491,13 +491,17 @@ class lenient_window {
   };
 
   // One window, from its first byte, which follows a word taken, into the
-  // output at k.out: each word and the gap before it, up to the window's
+  // output at `out`: each word and the gap before it, up to the window's
   // last whole word, or to the first thing that the fast path does not
   // take: a word it does not know, a byte of 0x80 or more before a word, a
-  // case word without its letter's word.
-  static window_result take_window(const char* window_start, const byte_masks m,
-                                   window_walk k) {
-    k.b = word_bounds_of(window_start, m, hyphen_letter);
+  // case word without its letter's word. The masks come by reference and
+  // the walk starts here: given both by value, the call copied the masks,
+  // stored 8 bytes at a time, 16 at a time into its arguments, and read
+  // the walk back over two stores, which no store forwards.
+  static window_result take_window(const char* window_start,
+                                   const byte_masks& m, char* out) {
+    window_walk k{word_bounds_of(window_start, m, hyphen_letter), 0, out,
+                  word_taken::taken};
     const unsigned high = first_high(m);
     const gap_masks g = gap_masks_of(m);
     while (k.b.starts != 0) {
