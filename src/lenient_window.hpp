@@ -83,10 +83,10 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
 // Whether the bytes after a case word, up to its letter's word, go with
 // it: blanks, and at most one comma or hyphen among them. With
 // 0 <= from <= to < 64, as both words lie in the window.
-inline bool case_gap(const byte_masks& m, unsigned from, unsigned to) {
+inline bool case_gap(gap_masks g, unsigned from, unsigned to) {
   const std::uint64_t kept =
-      ~m.blanks & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
-  return (kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0;
+      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
+  return (kept & (kept - 1)) == 0 && (kept & g.alone) == 0;
 }
 
 // Where a window's words start and where they end (their last byte), one
@@ -514,7 +514,7 @@ class lenient_window {
         k.gap = w.end;
         continue;
       }
-      k = take_word(window_start, m, high, w, k);
+      k = take_word(window_start, m, g, high, w, k);
       if (k.taken == word_taken::window_end) {
         break;
       }
@@ -573,12 +573,12 @@ class lenient_window {
 
   // A word other than one that stands for its value alone: a name of two
   // words, a word that may begin one, or a case word (of one word or two)
-  // and its letter's word.
-  [[gnu::always_inline]] static window_walk take_word(const char* window_start,
-                                                      const byte_masks& m,
-                                                      unsigned high,
-                                                      found_word w,
-                                                      window_walk k) {
+  // and its letter's word. The gaps are put and a case word's gap checked
+  // by the loop's gap masks, values that the stores to the output do not
+  // make it read the masks again.
+  [[gnu::always_inline]] static window_walk take_word(
+      const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
+      found_word w, window_walk k) {
     k.taken = word_taken::stop;
     if (w.start >= high) {
       return k;
@@ -614,28 +614,26 @@ class lenient_window {
     drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
-      k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+      k.out = put_gap(window_start, g, k.gap, w.start, k.out);
       k.out = put_name(*w.word, window_start[w.start], k.out);
       k.gap = w.end;
       k.taken = word_taken::taken;
       return k;
     }
-    return take_case(window_start, m, high, w, k);
+    return take_case(window_start, m, g, high, w, k);
   }
 
   // A case word, of one word or two, whose letter's word follows it.
-  [[gnu::always_inline]] static window_walk take_case(const char* window_start,
-                                                      const byte_masks& m,
-                                                      unsigned high,
-                                                      const found_word& w,
-                                                      window_walk k) {
+  [[gnu::always_inline]] static window_walk take_case(
+      const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
+      const found_word& w, window_walk k) {
     if (k.b.starts == 0) {
       k.taken = word_taken::window_end;  // the letter's word may be there
       return k;
     }
     const found_word letter = first_word(window_start, k.b);
-    if (!takes_case(m, w, letter, window_role::plain) || letter.start >= high) {
-      if (!takes_case(m, w, letter, window_role::before_name) ||
+    if (!takes_case(g, w, letter, window_role::plain) || letter.start >= high) {
+      if (!takes_case(g, w, letter, window_role::before_name) ||
           letter.start >= high) {
         return k;
       }
@@ -645,7 +643,7 @@ class lenient_window {
       }
     }
     drop_first(k.b);
-    k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+    k.out = put_gap(window_start, g, k.gap, w.start, k.out);
     k.out = put_letter(*letter.word, w.word->role == window_role::small, k.out);
     k.gap = letter.end;
     k.taken = word_taken::taken;
@@ -653,11 +651,11 @@ class lenient_window {
   }
 
   // Whether a case word and the word after it, of `role`, make a letter.
-  static bool takes_case(const byte_masks& m, const found_word& case_word,
+  static bool takes_case(gap_masks g, const found_word& case_word,
                          const found_word& letter, window_role role) {
     return letter.word != nullptr && letter.word->letter &&
            letter.word->role == role &&
-           case_gap(m, case_word.end, letter.start);
+           case_gap(g, case_word.end, letter.start);
   }
 
   // What becomes of a case word's letter, `letter`, first of `b`, that
