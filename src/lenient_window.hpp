@@ -605,9 +605,8 @@ class lenient_window {
           k.taken = p.taken;
           return k;
         }
-        for (unsigned i = 1; i < p.words; ++i) {
-          drop_first(k.b);
-        }
+        drop_first(k.b);  // the phrase's second and third words
+        drop_first(k.b);
         w = {w.start, lowest(k.b.lasts) + 1, p.word};
       }
     }
@@ -673,12 +672,11 @@ class lenient_window {
                                                           : word_taken::stop;
   }
 
-  // What take_phrase makes of a word: the name taken and how many words
-  // it has, or what stops the window. Of two numbers, which are returned
-  // in registers.
+  // What take_phrase makes of a word: the name of three words taken, or
+  // what stops the window. Of two numbers, which are returned in
+  // registers.
   struct phrase_found {
     const window_word* word;
-    unsigned words;
     word_taken taken;
   };
 
@@ -699,10 +697,10 @@ class lenient_window {
     if (words::list.names_of_three && third_word) {
       const window_word* name = three_words_at(window_start, b, high);
       if (name != nullptr) {
-        return {name, 3, word_taken::taken};
+        return {name, word_taken::taken};
       }
     }
-    return {nullptr, 1, third_word ? word_taken::stop : word_taken::window_end};
+    return {nullptr, third_word ? word_taken::stop : word_taken::window_end};
   }
 };
 
