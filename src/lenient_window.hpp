@@ -366,7 +366,7 @@ class lenient_window {
     drop_first(rest);
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
-    const window_word* w = find_at(window_start + start, end - start);
+    const window_word* w = find_name_at(window_start + start, end - start);
     if (w == nullptr) {
       return {0, 0, nullptr};
     }
@@ -406,6 +406,21 @@ class lenient_window {
     } else {
       if (length <= sizeof(window_key)) [[likely]] {
         return words::find(key_at<wide>(at, length), window_key{});
+      }
+    }
+    return find_long(at, length);
+  }
+
+  // The name of two words of `length` bytes at `at`, or nullptr: most are
+  // longer than 8 bytes and fit a key, which is looked up here inline, as
+  // a call costs the spoken form's names more than the lookup.
+  [[gnu::always_inline]] static const window_word* find_name_at(
+      const char* at, unsigned length) {
+    if (length <= sizeof(window_key)) [[likely]] {
+      if constexpr (wide) {
+        return words::find(key_at<wide>(at, length), window_key{});
+      } else {
+        return words::find(key_at<wide>(at, length));
       }
     }
     return find_long(at, length);
