@@ -512,9 +512,11 @@ class lenient_window {
   // case word without its letter's word. The masks come by reference and
   // the walk starts here: given both by value, the call copied the masks,
   // stored 8 bytes at a time, 16 at a time into its arguments, and read
-  // the walk back over two stores, which no store forwards.
-  static window_result take_window(const char* window_start,
-                                   const byte_masks& m, char* out) {
+  // the walk back over two stores, which no store forwards. The output is
+  // written through the walk, which clang-tidy does not follow.
+  static window_result take_window(
+      const char* window_start, const byte_masks& m,
+      char* out) {  // NOLINT(readability-non-const-parameter)
     window_walk k{word_bounds_of(window_start, m, hyphen_letter), 0, out,
                   word_taken::taken};
     const unsigned high = first_high(m);
