@@ -83,10 +83,10 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
 // Whether the bytes after a case word, up to its letter's word, go with
 // it: blanks, and at most one comma or hyphen among them. With
 // 0 <= from <= to < 64, as both words lie in the window.
-inline bool case_gap(const byte_masks& m, unsigned from, unsigned to) {
+inline bool case_gap(gap_masks g, unsigned from, unsigned to) {
   const std::uint64_t kept =
-      ~m.blanks & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
-  return (kept & (kept - 1)) == 0 && (kept & ~m.separators) == 0;
+      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
+  return (kept & (kept - 1)) == 0 && (kept & g.alone) == 0;
 }
 
 // Where a window's words start and where they end (their last byte), one
@@ -216,7 +216,7 @@ class lenient_window {
         } else {
           m.line_ends = bytes_in(t.at, '\n');
         }
-        r = take_window(t.at, m, {{}, 0, t.out, word_taken::taken});
+        r = take_window(t.at, m, t.out);
         count_line_ends(t, m.line_ends & bits_between(0, r.taken));
         uncounted = nullptr;
       }
@@ -366,7 +366,7 @@ class lenient_window {
     drop_first(rest);
     const auto start = static_cast<unsigned>(std::countr_zero(b.starts));
     const auto end = static_cast<unsigned>(std::countr_zero(rest.lasts)) + 1;
-    const window_word* w = find_at(window_start + start, end - start);
+    const window_word* w = find_name_at(window_start + start, end - start);
     if (w == nullptr) {
       return {0, 0, nullptr};
     }
@@ -406,6 +406,21 @@ class lenient_window {
     } else {
       if (length <= sizeof(window_key)) [[likely]] {
         return words::find(key_at<wide>(at, length), window_key{});
+      }
+    }
+    return find_long(at, length);
+  }
+
+  // The name of two words of `length` bytes at `at`, or nullptr: most are
+  // longer than 8 bytes and fit a key, which is looked up here inline, as
+  // a call costs the spoken form's names more than the lookup.
+  [[gnu::always_inline]] static const window_word* find_name_at(
+      const char* at, unsigned length) {
+    if (length <= sizeof(window_key)) [[likely]] {
+      if constexpr (wide) {
+        return words::find(key_at<wide>(at, length), window_key{});
+      } else {
+        return words::find(key_at<wide>(at, length));
       }
     }
     return find_long(at, length);
@@ -491,13 +506,19 @@ class lenient_window {
   };
 
   // One window, from its first byte, which follows a word taken, into the
-  // output at k.out: each word and the gap before it, up to the window's
+  // output at `out`: each word and the gap before it, up to the window's
   // last whole word, or to the first thing that the fast path does not
   // take: a word it does not know, a byte of 0x80 or more before a word, a
-  // case word without its letter's word.
-  static window_result take_window(const char* window_start, const byte_masks m,
-                                   window_walk k) {
-    k.b = word_bounds_of(window_start, m, hyphen_letter);
+  // case word without its letter's word. The masks come by reference and
+  // the walk starts here: given both by value, the call copied the masks,
+  // stored 8 bytes at a time, 16 at a time into its arguments, and read
+  // the walk back over two stores, which no store forwards. The output is
+  // written through the walk, which clang-tidy does not follow.
+  static window_result take_window(
+      const char* window_start, const byte_masks& m,
+      char* out) {  // NOLINT(readability-non-const-parameter)
+    window_walk k{word_bounds_of(window_start, m, hyphen_letter), 0, out,
+                  word_taken::taken};
     const unsigned high = first_high(m);
     const gap_masks g = gap_masks_of(m);
     while (k.b.starts != 0) {
@@ -510,7 +531,7 @@ class lenient_window {
         k.gap = w.end;
         continue;
       }
-      k = take_word(window_start, m, high, w, k);
+      k = take_word(window_start, m, g, high, w, k);
       if (k.taken == word_taken::window_end) {
         break;
       }
@@ -569,12 +590,12 @@ class lenient_window {
 
   // A word other than one that stands for its value alone: a name of two
   // words, a word that may begin one, or a case word (of one word or two)
-  // and its letter's word.
-  [[gnu::always_inline]] static window_walk take_word(const char* window_start,
-                                                      const byte_masks& m,
-                                                      unsigned high,
-                                                      found_word w,
-                                                      window_walk k) {
+  // and its letter's word. The gaps are put and a case word's gap checked
+  // by the loop's gap masks, values that the stores to the output do not
+  // make it read the masks again.
+  [[gnu::always_inline]] static window_walk take_word(
+      const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
+      found_word w, window_walk k) {
     k.taken = word_taken::stop;
     if (w.start >= high) {
       return k;
@@ -601,37 +622,34 @@ class lenient_window {
           k.taken = p.taken;
           return k;
         }
-        for (unsigned i = 1; i < p.words; ++i) {
-          drop_first(k.b);
-        }
+        drop_first(k.b);  // the phrase's second and third words
+        drop_first(k.b);
         w = {w.start, lowest(k.b.lasts) + 1, p.word};
       }
     }
     drop_first(k.b);
     if (w.word->role == window_role::plain ||
         w.word->role == window_role::before_name) {
-      k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+      k.out = put_gap(window_start, g, k.gap, w.start, k.out);
       k.out = put_name(*w.word, window_start[w.start], k.out);
       k.gap = w.end;
       k.taken = word_taken::taken;
       return k;
     }
-    return take_case(window_start, m, high, w, k);
+    return take_case(window_start, m, g, high, w, k);
   }
 
   // A case word, of one word or two, whose letter's word follows it.
-  [[gnu::always_inline]] static window_walk take_case(const char* window_start,
-                                                      const byte_masks& m,
-                                                      unsigned high,
-                                                      const found_word& w,
-                                                      window_walk k) {
+  [[gnu::always_inline]] static window_walk take_case(
+      const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
+      const found_word& w, window_walk k) {
     if (k.b.starts == 0) {
       k.taken = word_taken::window_end;  // the letter's word may be there
       return k;
     }
     const found_word letter = first_word(window_start, k.b);
-    if (!takes_case(m, w, letter, window_role::plain) || letter.start >= high) {
-      if (!takes_case(m, w, letter, window_role::before_name) ||
+    if (!takes_case(g, w, letter, window_role::plain) || letter.start >= high) {
+      if (!takes_case(g, w, letter, window_role::before_name) ||
           letter.start >= high) {
         return k;
       }
@@ -641,7 +659,7 @@ class lenient_window {
       }
     }
     drop_first(k.b);
-    k.out = put_gap(window_start, gap_masks_of(m), k.gap, w.start, k.out);
+    k.out = put_gap(window_start, g, k.gap, w.start, k.out);
     k.out = put_letter(*letter.word, w.word->role == window_role::small, k.out);
     k.gap = letter.end;
     k.taken = word_taken::taken;
@@ -649,11 +667,11 @@ class lenient_window {
   }
 
   // Whether a case word and the word after it, of `role`, make a letter.
-  static bool takes_case(const byte_masks& m, const found_word& case_word,
+  static bool takes_case(gap_masks g, const found_word& case_word,
                          const found_word& letter, window_role role) {
     return letter.word != nullptr && letter.word->letter &&
            letter.word->role == role &&
-           case_gap(m, case_word.end, letter.start);
+           case_gap(g, case_word.end, letter.start);
   }
 
   // What becomes of a case word's letter, `letter`, first of `b`, that
@@ -671,12 +689,11 @@ class lenient_window {
                                                           : word_taken::stop;
   }
 
-  // What take_phrase makes of a word: the name taken and how many words
-  // it has, or what stops the window. Of two numbers, which are returned
-  // in registers.
+  // What take_phrase makes of a word: the name of three words taken, or
+  // what stops the window. Of two numbers, which are returned in
+  // registers.
   struct phrase_found {
     const window_word* word;
-    unsigned words;
     word_taken taken;
   };
 
@@ -697,10 +714,10 @@ class lenient_window {
     if (words::list.names_of_three && third_word) {
       const window_word* name = three_words_at(window_start, b, high);
       if (name != nullptr) {
-        return {name, 3, word_taken::taken};
+        return {name, word_taken::taken};
       }
     }
-    return {nullptr, 1, third_word ? word_taken::stop : word_taken::window_end};
+    return {nullptr, third_word ? word_taken::stop : word_taken::window_end};
   }
 };
 

@@ -583,16 +583,20 @@ struct window_hash {
   bool found;  // no two words share a slot
 };
 
-// Whether a word with a tail falls in another slot than its key alone:
-// a word of no more than a key's bytes, which is looked up with no tail
-// where every letter is ASCII, is then never taken for one that has the
-// same first bytes.
+// Whether a word with a tail falls in another slot than its key alone,
+// and one of more than 8 bytes in another than the low half of its key
+// alone: a word of no more than a key's bytes, which is looked up with no
+// tail where every letter is ASCII, and one of 8 bytes at most, looked up
+// by that half, are then never taken for one that has the same first
+// bytes, with no look at the rest of its key.
 constexpr bool apart_from_its_key(const window_word_list& list, std::size_t i,
                                   std::uint64_t multiplier, unsigned bits) {
-  return list.tails[i] == window_key{} ||
-         slot_of(list.words[i].key, multiplier, bits) !=
-             slot_of(slot_key_of(list.words[i].key, list.tails[i]), multiplier,
-                     bits);
+  const window_key key = list.words[i].key;
+  const std::size_t slot =
+      slot_of(slot_key_of(key, list.tails[i]), multiplier, bits);
+  return (list.tails[i] == window_key{} ||
+          slot_of(key, multiplier, bits) != slot) &&
+         (key.high == 0 || slot_of({key.low, 0}, multiplier, bits) != slot);
 }
 
 // Fills the empty slots by `multiplier`; false, the slots empty again,
@@ -771,11 +775,12 @@ struct window_words {
       make_short_key_masks();
 
   // The word of a key whose high half is zero, by its low half, or
-  // nullptr. A word that matches has no more than 8 bytes, so no tail.
+  // nullptr. No longer word falls in the slot of its key's low half, so a
+  // word that matches has no more than 8 bytes, so no tail.
   static const window_word* find_short(std::uint64_t low) {
     const window_word& w = list.words[hash.places[slot_of(
         window_key{low, 0}, hash.multiplier, bits)]];
-    return w.key.low == low && w.key.high == 0 ? &w : nullptr;
+    return w.key.low == low ? &w : nullptr;
   }
 
   // The word of `key` and `tail`, or nullptr, where words may be longer

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The radiospell developers
+// SPDX-License-Identifier: MIT
+
+#include "window_words.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "radiospell/alphabet.hpp"
+
+namespace radiospell {
+namespace {
+
+// A word of more than 8 bytes is kept apart, by the multipliers tried,
+// from the slot of the low half of its key alone, in which a typed word
+// of its first 8 bytes is looked up, and only from that one.
+TEST(window_words, keeps_a_long_word_apart_from_its_first_eight_bytes) {
+  static window_word_list list{};
+  list.count = 1;
+  const window_key key = window_key_of("question mark");
+  list.words[1].key = key;
+  constexpr unsigned bits = 6;
+  unsigned met = 0;
+  unsigned apart = 0;
+  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+    const std::uint64_t multiplier = multiplier_of(attempt);
+    const bool same = slot_of({key.low, 0}, multiplier, bits) ==
+                      slot_of(key, multiplier, bits);
+    EXPECT_EQ(apart_from_its_key(list, 1, multiplier, bits), !same)
+        << "multiplier " << multiplier;
+    (same ? met : apart) += 1;
+  }
+  EXPECT_GT(met, 0U);
+  EXPECT_GT(apart, 0U);
+}
+
+// Looks up each word of more than 8 bytes of an alphabet's fast path by
+// its first 8 bytes, as a typed word of 8 bytes is looked up: it must
+// not be found, as the lookup does not compare the rest of its key. The
+// count of such words shows that there are some to look at.
+template <std::size_t alphabet_index>
+std::size_t check_long_words_by_their_first_bytes() {
+  using words = window_words<alphabet_index>;
+  std::size_t long_words = 0;
+  for (std::size_t i = 1; i <= words::list.count; ++i) {
+    const window_word& w = words::list.words[i];
+    if (w.key.high == 0) {
+      continue;
+    }
+    ++long_words;
+    const window_word* found = words::find_short(w.key.low);
+    EXPECT_TRUE(found == nullptr || found->key.high == 0)
+        << alphabets::all[alphabet_index]->id << ": word " << i
+        << " found by its first 8 bytes";
+  }
+  return long_words;
+}
+
+template <std::size_t... index>
+std::size_t check_every_alphabet(std::index_sequence<index...> /*alphabets*/) {
+  return (check_long_words_by_their_first_bytes<index>() + ...);
+}
+
+TEST(window_words, finds_no_long_word_by_its_first_eight_bytes) {
+  EXPECT_GT(check_every_alphabet(
+                std::make_index_sequence<std::size(alphabets::all)>()),
+            0U);
+}
+
+}  // namespace
+}  // namespace radiospell
