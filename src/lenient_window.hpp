@@ -188,45 +188,35 @@ class lenient_window {
   // word after one that failed the check of radiospell's output.
   [[gnu::noinline]] static window_taken take(window_taken t, const char* end,
                                              unsigned& typed_windows) {
-    // The line ends of the windows of radiospell's output are counted
-    // once a run of them ends, from the first window with more than
-    // letters and blanks, if any.
-    const char* uncounted = nullptr;
     while (static_cast<std::size_t>(end - t.at) >= window_reach) {
-      window_result r{0, t.out, false};
       byte_masks m{};
       bool spelled_tried = false;
       if constexpr (reads_code_words<alphabet_index>()) {
         // Radiospell's output is checked in a window at once; other text
         // fails that check, and the next windows go word by word.
         if (typed_windows == 0) {
-          m = spelled_masks(t.at);
-          r = take_spelled(t.at, m, t.out);
-          uncounted = first_uncounted(uncounted, t.at, m);
-          typed_windows = r.taken == 0 ? typed_windows_after_failure : 0;
+          if (take_spelled_windows(t, end, m)) {
+            break;
+          }
+          typed_windows = typed_windows_after_failure;
           spelled_tried = true;
         } else {
           --typed_windows;
         }
       }
-      if (r.taken == 0) {
-        count_lines(t, uncounted, t.at);
-        if (wide || !spelled_tried) {
-          m = word_masks(t.at);
-        } else {
-          m.line_ends = bytes_in(t.at, '\n');
-        }
-        r = take_window(t.at, m, t.out);
-        count_line_ends(t, m.line_ends & bits_between(0, r.taken));
-        uncounted = nullptr;
+      if (wide || !spelled_tried) {
+        m = word_masks(t.at);
+      } else {
+        m.line_ends = bytes_in(t.at, '\n');
       }
+      const window_result r = take_window(t.at, m, t.out);
+      count_line_ends(t, m.line_ends & bits_between(0, r.taken));
       t.at += r.taken;
       t.out = r.out;
       if (r.stop) {
         break;
       }
     }
-    count_lines(t, uncounted, t.at);
     return t;
   }
 
@@ -281,6 +271,34 @@ class lenient_window {
     const std::uint64_t others = ~m.letters & bits_between(0, high);
     return std::uint64_t{1}
            << (others == 0 ? 0 : 64 - std::countl_zero(others));
+  }
+
+  // Takes the windows of radiospell's output from t.at for as long as
+  // they check out, in a loop of their own, and leaves in `m` the masks
+  // of the window that does not. Their line ends are counted once the
+  // run ends, from the first window with more than letters and blanks,
+  // if any. True where the input's end came first.
+  static bool take_spelled_windows(window_taken& t, const char* end,
+                                   byte_masks& m) {
+    const char* at = t.at;
+    char* out = t.out;
+    const char* uncounted = nullptr;
+    bool ended = true;
+    while (static_cast<std::size_t>(end - at) >= window_reach) {
+      m = spelled_masks(at);
+      const spelled_taken r = take_spelled(at, m, out);
+      if (r.taken == 0) {
+        ended = false;
+        break;
+      }
+      uncounted = first_uncounted(uncounted, at, m);
+      at += r.taken;
+      out = r.out;
+    }
+    t.at = at;
+    t.out = out;
+    count_lines(t, uncounted, at);
+    return ended;
   }
 
   // Where the line ends not yet counted may begin, after a window of

@@ -464,6 +464,44 @@ void check_taken_alone(const std::vector<taken>& words) {
   }
 }
 
+// Radiospell's output and typed text after it: the window that fails the
+// check of radiospell's output is taken word by word, with its own masks,
+// in the same pass, at every place where the output's windows end.
+TEST(lenient_window, takes_typed_text_after_radiospells_output_by_itself) {
+  const taken typed[] = {
+      {" capital alpha bravo charlie ", "Abc"},
+      {" ALPHA BRAVO ", "AB"},
+      {" one two three ", "123"},
+      {"\nzulu, x-ray ", "\nzx"},
+  };
+  std::string spelled;
+  std::string decoded;
+  for (int i = 0; i < 4; ++i) {
+    spelled += "Hotel echo lima lima oscar ";
+    decoded += "Hello";
+  }
+  std::string tail;
+  for (int i = 0; i < 24; ++i) {
+    tail += " bravo";
+  }
+  for (const taken& w : typed) {
+    for (std::size_t pad = 0; pad < window; ++pad) {
+      std::string text = "Kilo";
+      text.append(pad, ' ').append(spelled).append(w.typed).append(tail);
+      std::string out(lenient_capacity(text.size()), '\0');
+      unsigned typed_windows = 0;
+      const window_taken t =
+          lenient_window<0>::take({text.data() + 4, out.data(), 0, nullptr},
+                                  text.data() + text.size(), typed_windows);
+      ASSERT_GE(t.at - text.data(),
+                static_cast<std::ptrdiff_t>(text.size() - tail.size()))
+          << pad << ": " << w.typed;
+      const std::string wanted = decoded + w.decoded + "b";
+      EXPECT_EQ(out.substr(0, wanted.size()), wanted) << pad << ": " << w.typed;
+    }
+  }
+}
+
 // Words about the eight bytes of a key's half, names and case words, and
 // in German, words with letters beyond ASCII.
 TEST(lenient_window, takes_its_words_by_itself) {

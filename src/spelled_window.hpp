@@ -32,6 +32,16 @@ struct window_result {
   bool stop;
 };
 
+// What a window of radiospell's output gave: how many of its bytes it
+// took, none where it does not check out, and the output's end. Of two
+// numbers, which are returned in registers.
+struct spelled_taken {
+  // cppcheck-suppress unusedStructMember
+  unsigned taken;
+  // cppcheck-suppress unusedStructMember
+  char* out;
+};
+
 // Whether an alphabet's words take every code word of radiospell's
 // output, its first letter in either case, for that letter: only then
 // does a word that checks out against its row stand for its letter.
@@ -161,14 +171,14 @@ inline char* check_runs(const char* window_start, std::uint64_t starts,
 // up to its last whole word before any blank or dash of more than one
 // byte, where every word there is a code word as radiospell writes it;
 // else takes nothing.
-inline window_result take_spelled(const char* window_start, const byte_masks& m,
+inline spelled_taken take_spelled(const char* window_start, const byte_masks& m,
                                   char* out) {
   const spelled_words w = spelled_words_in(window_start, m);
   const std::uint64_t starts =
       w.starts &
       bits_between(0, static_cast<unsigned>(std::countr_zero(m.high)));
   if (starts == 0) {
-    return {0, out, false};
+    return {0, out};
   }
   const auto last = static_cast<unsigned>(63 - std::countl_zero(starts));
   // Where the gaps hold blanks alone, nothing of them is kept.
@@ -181,9 +191,9 @@ inline window_result take_spelled(const char* window_start, const byte_masks& m,
                         ? check_bytes(window_start, kept, out)
                         : check_runs(window_start, starts, kept, out);
   if (end == nullptr) {
-    return {0, out, false};
+    return {0, out};
   }
-  return {last + row_of(window_start[last]).length - 1U, end, false};
+  return {last + row_of(window_start[last]).length - 1U, end};
 }
 
 }  // namespace radiospell
