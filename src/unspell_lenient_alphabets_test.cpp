@@ -67,6 +67,11 @@ TEST(unspell_lenient_alphabets, reads_letters_beyond_ascii) {
        "K\xC3"
        "B"},
       {"de", "K\xC3\xB6\xB6ln", "|line 1, column 1: \"Kö\" is not a code word"},
+      // The hex ends before a letter beyond ASCII, which begins a word.
+      {"de-classic", "unicode EÄrger", "\x0EÄ"},
+      {"ru", "byte 4aж",
+       "J|line 1, column 8: \"ж\" is not a code word; did you mean "
+       "\"Женя\"?"},
   });
 }
 
