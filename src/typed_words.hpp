@@ -759,19 +759,6 @@ constexpr bool begins_small(std::string_view found) {
 inline constexpr std::size_t max_code_point_digits = 6;
 inline constexpr std::size_t max_byte_digits = 2;
 
-// The word of a letter, one code point given in lower case: the first
-// word or phrase that stands for it, or nullptr.
-constexpr const typed_word* word_of_letter(std::string_view lower,
-                                           const word_list& list) {
-  for (std::size_t i = 0; i < list.word_count; ++i) {
-    const typed_word& w = list.words[i];
-    if (w.role == word_role::letter && w.value_in(true) == lower) {
-      return &w;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace radiospell
 
 #endif

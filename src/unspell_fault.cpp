@@ -151,21 +151,34 @@ const typed_word* near_word_among(std::span<const char32_t> letters,
   return near;
 }
 
-// A word one edit from `found`, the alphabet's own before ICAO's. A run
-// cut short, longer than any word, gets none: nobody knows its end. A
-// lone letter was meant as its word (T as Tango, not at).
-const typed_word* near_word(std::string_view found, const word_list& words) {
+// The word that a letter, one code point in lower case, is listed with
+// in the alphabet (Мягкий знак for ь, though its other word Знак was met
+// before, as the end of Твёрдый знак), or "" where it is no letter's.
+std::string_view word_of_letter(char32_t lower, const alphabet& alphabet) {
+  for (const letter_entry& l : alphabet.letters) {
+    char32_t letters[max_typed_word];
+    if (code_points_of(l.letters, letters) == 1 && letters[0] == lower) {
+      return l.word;
+    }
+  }
+  return {};
+}
+
+// The word one edit from `found` that a hint names, the alphabet's own
+// before ICAO's, or "". A run cut short, longer than any word, gets none:
+// nobody knows its end. A lone letter was meant as its word (T as Tango,
+// not at).
+std::string_view near_word(std::string_view found, const word_list& words,
+                           const alphabet& alphabet) {
   char32_t letters[max_typed_word];
   const std::size_t count = code_points_of(found, letters);
   if (found.size() > words.longest || count > max_typed_word) {
-    return nullptr;
+    return {};
   }
   if (count == 1) {
-    char lower[4] = {};
-    const std::size_t n = put_code_point(letters[0], lower);
-    const typed_word* w = word_of_letter({lower, n}, words);
-    if (w != nullptr) {
-      return w;
+    const std::string_view word = word_of_letter(letters[0], alphabet);
+    if (!word.empty()) {
+      return word;
     }
   }
   const std::span<const char32_t> typed(letters, count);
@@ -177,10 +190,10 @@ const typed_word* near_word(std::string_view found, const word_list& words) {
   // nearest would only mislead.
   bool differ = false;
   const typed_word* near = near_word_among(typed, words, true, differ);
-  if (near != nullptr || !own_words || differ) {
-    return near;
+  if (near == nullptr && own_words && !differ) {
+    near = near_word_among(typed, words, false, differ);
   }
-  return near_word_among(typed, words, false, differ);
+  return near == nullptr ? std::string_view() : near->spelling;
 }
 
 // "; text typed by hand decodes with --lenient" where the lenient mode
@@ -264,14 +277,15 @@ void tell_typed_fault(const unspell_fault& fault, std::size_t length,
   switch (fault.kind) {
     case fault_kind::unknown_word: {
       quote(fault.found, length, found, words);
-      const typed_word* near = near_word({fault.found, length}, words);
-      if (near == nullptr) {
+      const std::string_view near =
+          near_word({fault.found, length}, words, alphabet);
+      if (near.empty()) {
         static_cast<void>(
             std::snprintf(text, room, "%s is not a code word", found));
       } else {
         static_cast<void>(std::snprintf(
             text, room, "%s is not a code word; did you mean \"%.*s\"?", found,
-            static_cast<int>(near->spelling.size()), near->spelling.data()));
+            static_cast<int>(near.size()), near.data()));
       }
       break;
     }

@@ -201,6 +201,14 @@ TEST(unspell_lenient_alphabets, tells_faults_in_the_alphabets_words) {
       {"ru", "Ж",
        "|line 1, column 1: \"Ж\" is not a code word; did you mean "
        "\"Женя\"?"},
+      // A lone letter is taken for the word it is listed with, though
+      // one of its other words (Знак) was met before, in Твёрдый знак.
+      {"ru", "ь",
+       "|line 1, column 1: \"ь\" is not a code word; did you mean "
+       "\"Мягкий знак\"?"},
+      {"ru", "Ь",
+       "|line 1, column 1: \"Ь\" is not a code word; did you mean "
+       "\"Мягкий знак\"?"},
       {"ru", "Аннв",
        "|line 1, column 1: \"Аннв\" is not a code word; did you mean "
        "\"Анна\"?"},
