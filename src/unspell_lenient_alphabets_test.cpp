@@ -67,6 +67,11 @@ TEST(unspell_lenient_alphabets, reads_letters_beyond_ascii) {
        "K\xC3"
        "B"},
       {"de", "K\xC3\xB6\xB6ln", "|line 1, column 1: \"Kö\" is not a code word"},
+      // The hex ends before a letter beyond ASCII, which begins a word.
+      {"de-classic", "unicode EÄrger", "\x0EÄ"},
+      {"ru", "byte 4aж",
+       "J|line 1, column 8: \"ж\" is not a code word; did you mean "
+       "\"Женя\"?"},
   });
 }
 
@@ -196,6 +201,14 @@ TEST(unspell_lenient_alphabets, tells_faults_in_the_alphabets_words) {
       {"ru", "Ж",
        "|line 1, column 1: \"Ж\" is not a code word; did you mean "
        "\"Женя\"?"},
+      // A lone letter is taken for the word it is listed with, though
+      // one of its other words (Знак) was met before, in Твёрдый знак.
+      {"ru", "ь",
+       "|line 1, column 1: \"ь\" is not a code word; did you mean "
+       "\"Мягкий знак\"?"},
+      {"ru", "Ь",
+       "|line 1, column 1: \"Ь\" is not a code word; did you mean "
+       "\"Мягкий знак\"?"},
       {"ru", "Аннв",
        "|line 1, column 1: \"Аннв\" is not a code word; did you mean "
        "\"Анна\"?"},

@@ -361,6 +361,12 @@ class plain_decoder {
     while (after < pieces_.size() && pieces_[after].offset < end) {
       ++after;
     }
+    // Hex that ends inside a run of letters ("E9" of "E9ä"): the rest of
+    // the run is a word of its own.
+    const piece& last = pieces_[after - 1];
+    if (last.offset + last.bytes.size() > end) {
+      pieces_[--after] = piece_at(alphabet_, typed_, end);
+    }
     return after_word(after);
   }
 
