@@ -171,6 +171,30 @@ inline bool sequence_at(const char* at) {
   return found;
 }
 
+// The bit of the window's first sequence, or none: the bound that the
+// words of radiospell's output are checked up to. Lead bytes come about
+// once in two windows of random bytes, too often for a branch to guess
+// whether one is there: the first is looked at with no branch, any after
+// it, where it begins none, one at a time.
+inline std::uint64_t first_sequence_in(const char* window_start) {
+  const std::uint64_t leads =
+      bytes_in(window_start, sequence_lead, sequence_lead_fold);
+  const std::uint64_t first = leads & (~leads + 1);
+  // With no lead, the window's last byte is looked at, and nothing kept.
+  const auto at = static_cast<unsigned>(
+      std::countr_zero(first | (std::uint64_t{1} << (window - 1))));
+  if (sequence_at(window_start + at)) {
+    return first;
+  }
+  std::uint64_t found = 0;
+  for (std::uint64_t more = leads & ~first; more != 0 && found == 0;
+       more &= more - 1) {
+    const auto next = static_cast<unsigned>(std::countr_zero(more));
+    found = sequence_at(window_start + next) ? more & (~more + 1) : 0;
+  }
+  return found;
+}
+
 // A word of a window: where it starts and ends, and what it is (nullptr
 // for no word the fast path takes).
 struct found_word {
@@ -256,7 +280,11 @@ class lenient_window {
       m.high = run_before(m);
       return m;
     } else {
-      return word_masks<false>(window_start);
+      byte_masks m = masks_of<false, false>(window_start);
+      if (m.high != 0) {
+        m.high = first_sequence_in(window_start);
+      }
+      return m;
     }
   }
 
