@@ -106,6 +106,13 @@ const between_words cases[] = {
     {" \xE2\x80 ", "\xE2\x80", ""},
     {" \xE2\x80\x80\xE2\x81\x93 ", "\xE2\x80\x80\xE2\x81\x93", ""},
     {" \xE2\xE2\x80\x94 ", "\xE2\xE2\x80\x94", ""},
+    // A sequence after a lead byte that begins none, further on in the
+    // window: a blank between words, which goes.
+    {" \xE2 alpha\xC2\xA0"
+     "bravo ",
+     "\xE2"
+     "ab",
+     ""},
     {"\xE2\x80\xAF"
      "alpha\xE2\x80",
      "a\xE2\x80", ""},
