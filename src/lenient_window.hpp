@@ -141,10 +141,7 @@ inline word_bounds word_bounds_of(const char* window_start, const byte_masks& m,
 // and the fast path takes it: a lead byte that begins none of them too.
 inline constexpr std::string_view window_sequences[] = {
     "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x8B", "\xE2\x80\x93", "\xE2\x80\x94"};
-// Their first bytes, C2 and E2, differ in one bit: with it set, both are
-// the one byte looked for.
-inline constexpr char sequence_lead = '\xE2';
-inline constexpr char sequence_lead_fold = 0x20;
+// Their first bytes are the one sequence_lead, folded.
 
 inline bool sequence_at(const char* at) {
   return std::any_of(std::begin(window_sequences), std::end(window_sequences),
@@ -171,14 +168,14 @@ inline bool sequence_at(const char* at) {
   return found;
 }
 
-// The bit of the window's first sequence, or none: the bound that the
-// words of radiospell's output are checked up to. Lead bytes come about
-// once in two windows of random bytes, too often for a branch to guess
-// whether one is there: the first is looked at with no branch, any after
-// it, where it begins none, one at a time.
-inline std::uint64_t first_sequence_in(const char* window_start) {
-  const std::uint64_t leads =
-      bytes_in(window_start, sequence_lead, sequence_lead_fold);
+// The bit of the window's first sequence, of those that the lead bytes
+// `leads` may begin, or none: the bound that the words of radiospell's
+// output are checked up to. Lead bytes come about once in two windows of
+// random bytes, too often for a branch to guess whether one is there: the
+// first is looked at with no branch, any after it, where it begins none,
+// one at a time.
+inline std::uint64_t first_sequence_in(const char* window_start,
+                                       std::uint64_t leads) {
   const std::uint64_t first = leads & (~leads + 1);
   // With no lead, the window's last byte is looked at, and nothing kept.
   const auto at = static_cast<unsigned>(
@@ -280,9 +277,12 @@ class lenient_window {
       m.high = run_before(m);
       return m;
     } else {
-      byte_masks m = masks_of<false, false>(window_start);
-      if (m.high != 0) {
-        m.high = first_sequence_in(window_start);
+      // As masks_of, and only where a window holds more than letters and
+      // blanks, its first sequence.
+      byte_masks m = letters_and_spaces_in(window_start);
+      if ((m.letters | m.blanks) != ~std::uint64_t{0}) {
+        add_other_masks<false, true>(window_start, m);
+        m.high = first_sequence_in(window_start, m.high);
       }
       return m;
     }

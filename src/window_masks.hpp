@@ -20,9 +20,15 @@ struct byte_masks {
   std::uint64_t blanks;      // spaces and tabs
   std::uint64_t separators;  // commas and hyphens
   std::uint64_t commas;
-  std::uint64_t high;  // bytes of 0x80 or more
+  std::uint64_t high;  // bytes of 0x80 or more, or the leads alone
   std::uint64_t line_ends;
 };
+
+// The first bytes of the sequences that the lenient decoder reads as
+// blanks or dashes, C2 and E2, differ in one bit: with it set, both are
+// the one byte looked for.
+inline constexpr char sequence_lead = '\xE2';
+inline constexpr char sequence_lead_fold = 0x20;
 
 // The bit of each mask that a byte sets, for the portable loop.
 enum mask_bit : unsigned char {
@@ -102,8 +108,9 @@ inline byte_masks letters_and_spaces_in(const char* window_start) {
 }
 
 // Adds the masks of the other kinds, and the tabs to the blanks; the line
-// ends only `with_line_ends`.
-template <bool with_line_ends = true>
+// ends only `with_line_ends`. With `leads_alone`, the high mask holds only
+// the bytes that may begin a sequence, for a caller that needs no other.
+template <bool with_line_ends = true, bool leads_alone = false>
 inline void add_other_masks(const char* window_start, byte_masks& m) {
 #if defined(RADIOSPELL_SSE2)
   const auto bits_of = [](__m128i same) {
@@ -119,7 +126,13 @@ inline void add_other_masks(const char* window_start, byte_masks& m) {
     m.separators |=
         bits_of(_mm_or_si128(commas, _mm_cmpeq_epi8(b, _mm_set1_epi8('-'))))
         << k;
-    m.high |= bits_of(b) << k;
+    if constexpr (leads_alone) {
+      const __m128i folded = _mm_or_si128(b, _mm_set1_epi8(sequence_lead_fold));
+      m.high |= bits_of(_mm_cmpeq_epi8(folded, _mm_set1_epi8(sequence_lead)))
+                << k;
+    } else {
+      m.high |= bits_of(b) << k;
+    }
     if constexpr (with_line_ends) {
       m.line_ends |= bits_of(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))) << k;
     }
@@ -134,7 +147,13 @@ inline void add_other_masks(const char* window_start, byte_masks& m) {
     set(m.blanks, blank_bit);
     set(m.separators, separator_bit);
     set(m.commas, comma_bit);
-    set(m.high, high_bit);
+    if constexpr (leads_alone) {
+      const bool lead = static_cast<char>(window_start[k] |
+                                          sequence_lead_fold) == sequence_lead;
+      m.high |= std::uint64_t{lead} << k;
+    } else {
+      set(m.high, high_bit);
+    }
     if constexpr (with_line_ends) {
       set(m.line_ends, line_end_bit);
     }

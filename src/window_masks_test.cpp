@@ -55,8 +55,22 @@ byte_masks expected_masks(const window_bytes& w, bool high_letters) {
   return m;
 }
 
+// The bytes that may begin a sequence of more than one byte read as a
+// blank or a dash.
+std::uint64_t expected_leads(const window_bytes& w) {
+  std::uint64_t leads = 0;
+  for (std::size_t k = 0; k < window; ++k) {
+    const auto c = static_cast<unsigned char>(w[k]);
+    if (c == 0xC2 || c == 0xE2) {
+      leads |= std::uint64_t{1} << k;
+    }
+  }
+  return leads;
+}
+
 // With bytes of 0x80 or more as letters, the high mask is not read; with
-// no line ends asked for, the others are found as ever.
+// no line ends asked for, the others are found as ever, as they are with
+// the leads alone in the high mask.
 void expect_masks(const window_bytes& w, const std::string& what) {
   const byte_masks got = masks_of(w.data());
   const byte_masks want = expected_masks(w, false);
@@ -73,6 +87,14 @@ void expect_masks(const window_bytes& w, const std::string& what) {
   EXPECT_EQ(no_lines.commas, want.commas) << what << ", no line ends";
   EXPECT_EQ(no_lines.high, want.high) << what << ", no line ends";
   EXPECT_EQ(no_lines.line_ends, 0U) << what << ", no line ends";
+  byte_masks leads = letters_and_spaces_in(w.data());
+  add_other_masks<false, true>(w.data(), leads);
+  EXPECT_EQ(leads.letters, want.letters) << what << ", leads";
+  EXPECT_EQ(leads.blanks, want.blanks) << what << ", leads";
+  EXPECT_EQ(leads.separators, want.separators) << what << ", leads";
+  EXPECT_EQ(leads.commas, want.commas) << what << ", leads";
+  EXPECT_EQ(leads.high, expected_leads(w)) << what << ", leads";
+  EXPECT_EQ(leads.line_ends, 0U) << what << ", leads";
   const byte_masks wide = masks_of<true>(w.data());
   const byte_masks wide_want = expected_masks(w, true);
   EXPECT_EQ(wide.letters | wide.high, wide_want.letters) << what << ", wide";
