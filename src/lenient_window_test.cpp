@@ -125,6 +125,9 @@ const between_words cases[] = {
     // Words the fast path takes, in any case, and X-ray's hyphen.
     {" x-ray ", "x", ""},
     {" X-RAY, Xray ", "XX", ""},
+    // A hyphen right after another word's letter, which is no X-ray's
+    // and parts two words, and one before X-ray.
+    {" alpha-bravo delta-x-ray Kilo-X-RAY ", "abdxKX", ""},
     {" NINER one ", "91", ""},
     {" dot Dash ", ".-", ""},
     // Words about the eight bytes that one half of a key holds, and the
