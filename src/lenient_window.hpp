@@ -59,6 +59,19 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
   return copy_run(window_start + first, last + 1 - first, out);
 }
 
+// The bytes that a gap keeps, `kept`, as put_gap puts them.
+[[gnu::always_inline]] inline char* put_kept(const char* window_start,
+                                             gap_masks g, std::uint64_t kept,
+                                             char* out) {
+  if ((kept & (kept - 1)) != 0) [[unlikely]] {
+    return put_kept_run(window_start, kept, out);
+  }
+  // No byte but blanks, or one, which goes if it is a comma or a hyphen:
+  // with no branch, as a line end between typed words comes at random.
+  *out = window_start[std::countr_zero(kept | (std::uint64_t{1} << 63))];
+  return out + ((kept & g.alone) != 0 ? 1 : 0);
+}
+
 // The bytes between two words, from bit `from` to bit `to`, as the word
 // machine leaves them: a comma or a hyphen alone among blanks is
 // dropped, and so are the blanks after the first word and before the
@@ -69,15 +82,9 @@ inline gap_masks gap_masks_of(const byte_masks& m) {
 [[gnu::always_inline]] inline char* put_gap(const char* window_start,
                                             gap_masks g, unsigned from,
                                             unsigned to, char* out) {
-  const std::uint64_t kept =
-      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from));
-  if ((kept & (kept - 1)) != 0) [[unlikely]] {
-    return put_kept_run(window_start, kept, out);
-  }
-  // No byte but blanks, or one, which goes if it is a comma or a hyphen:
-  // with no branch, as a line end between typed words comes at random.
-  *out = window_start[std::countr_zero(kept | (std::uint64_t{1} << 63))];
-  return out + ((kept & g.alone) != 0 ? 1 : 0);
+  return put_kept(
+      window_start, g,
+      g.kept & ((std::uint64_t{1} << to) - (std::uint64_t{1} << from)), out);
 }
 
 // Whether the bytes after a case word, up to its letter's word, go with
@@ -529,6 +536,12 @@ class lenient_window {
     return static_cast<std::size_t>(&w - words::list.words);
   }
 
+  // The bytes of the words of `b`: each word's are those from its start
+  // to its last, and the bits of all starts and lasts add up.
+  static std::uint64_t word_spans(const word_bounds& b) {
+    return (b.lasts << 1) - b.starts;
+  }
+
   static void drop_first(word_bounds& b) {
     b.starts &= b.starts - 1;
     b.lasts &= b.lasts - 1;
@@ -566,13 +579,29 @@ class lenient_window {
     window_walk k{word_bounds_of(window_start, m, hyphen_letter), 0, out,
                   word_taken::taken};
     const unsigned high = first_high(m);
+    // The words from `high` on are left out, by their starts: the window
+    // stops before them, or the next window, which starts right after the
+    // last word taken, does.
+    k.b.starts &= bits_between(0, high);
     const gap_masks g = gap_masks_of(m);
+    // The kept bytes of the gaps between the words, and of those the ones
+    // not yet put: a plain word's gap is what of them lies below its start,
+    // with no mask of the gap's ends. Where letters are beyond ASCII, the
+    // spoken form lost more by it than typed text gained, and the gaps are
+    // put by their ends.
+    const std::uint64_t gap_bytes = g.kept & ~word_spans(k.b);
+    std::uint64_t unput = gap_bytes;
     while (k.b.starts != 0) {
       const found_word w = first_word(window_start, k.b);
-      if (w.word != nullptr && w.word->role == window_role::plain &&
-          w.start < high) [[likely]] {
+      if (w.word != nullptr && w.word->role == window_role::plain) [[likely]] {
+        if constexpr (wide) {
+          k.out = put_gap(window_start, g, k.gap, w.start, k.out);
+        } else {
+          const std::uint64_t kept = unput & (k.b.starts - 1);
+          unput ^= kept;
+          k.out = put_kept(window_start, g, kept, k.out);
+        }
         drop_first(k.b);
-        k.out = put_gap(window_start, g, k.gap, w.start, k.out);
         k.out = put_word(*w.word, window_start[w.start], k.out);
         k.gap = w.end;
         continue;
@@ -583,6 +612,11 @@ class lenient_window {
       }
       if (k.taken == word_taken::stop) {
         return {k.gap, k.out, true};
+      }
+      if constexpr (!wide) {
+        // No word ends at the window's last byte (the next window takes
+        // it), so k.gap < 64.
+        unput = gap_bytes & (~std::uint64_t{0} << k.gap);
       }
     }
     return {k.gap, k.out, k.gap == 0};
@@ -643,9 +677,6 @@ class lenient_window {
       const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
       found_word w, window_walk k) {
     k.taken = word_taken::stop;
-    if (w.start >= high) {
-      return k;
-    }
     const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
     if (w.word == nullptr || w.word->role == window_role::before_name) {
       if (!second_word) {
@@ -694,9 +725,8 @@ class lenient_window {
       return k;
     }
     const found_word letter = first_word(window_start, k.b);
-    if (!takes_case(g, w, letter, window_role::plain) || letter.start >= high) {
-      if (!takes_case(g, w, letter, window_role::before_name) ||
-          letter.start >= high) {
+    if (!takes_case(g, w, letter, window_role::plain)) {
+      if (!takes_case(g, w, letter, window_role::before_name)) {
         return k;
       }
       k.taken = phrase_letter_taken(window_start, m, high, letter, k.b);

@@ -93,6 +93,15 @@ const between_words cases[] = {
     {" \xC2\xA0 ", "", ""},
     {" \xE2\x80\x93 ", "", ""},
     {" \xE2\x80\x93\xE2\x80\x94 ", "\xE2\x80\x93\xE2\x80\x94", ""},
+    // Such a blank between two words, before a word that waits for the
+    // next one and after words taken: the words after it are left to the
+    // next window or to the word machine.
+    {" alpha\xC2\xA0 bravo ", "ab", ""},
+    {" capital\xC2\xA0"
+     "alpha ",
+     "A", ""},
+    {" at\xC2\xA0sign ", "@", ""},
+    {" question\xE2\x80\xAFmark, x-ray\xE2\x80\x8B ", "?x", ""},
     {" \xC2 ", "\xC2", ""},
     {" \xEF\xBB\xBF ", "\xEF\xBB\xBF", ""},
     // A lead byte that begins no sequence is an other byte, and the byte
