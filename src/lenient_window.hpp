@@ -413,7 +413,8 @@ class lenient_window {
   // ASCII, words are as often longer, and a branch on the length would
   // cost more in mispredictions than the half saves, but most fit a key,
   // which is looked up here, inlined into the word loop however large the
-  // loop grows.
+  // loop grows. A key is looked up with no look at the tails: no word
+  // with a tail falls in the slot of its key alone.
   [[gnu::always_inline]] static const window_word* find_at(const char* at,
                                                            unsigned length) {
     if constexpr (!wide) {
@@ -423,7 +424,7 @@ class lenient_window {
       }
     } else {
       if (length <= sizeof(window_key)) [[likely]] {
-        return words::find(key_at<wide>(at, length), window_key{});
+        return words::find(key_at<wide>(at, length));
       }
     }
     return find_long(at, length);
@@ -435,11 +436,7 @@ class lenient_window {
   [[gnu::always_inline]] static const window_word* find_name_at(
       const char* at, unsigned length) {
     if (length <= sizeof(window_key)) [[likely]] {
-      if constexpr (wide) {
-        return words::find(key_at<wide>(at, length), window_key{});
-      } else {
-        return words::find(key_at<wide>(at, length));
-      }
+      return words::find(key_at<wide>(at, length));
     }
     return find_long(at, length);
   }
@@ -452,11 +449,7 @@ class lenient_window {
       return nullptr;
     }
     if (length <= sizeof(window_key)) [[likely]] {
-      if constexpr (wide) {
-        return words::find(key_at<wide>(at, length), window_key{});
-      } else {
-        return words::find(key_at<wide>(at, length));
-      }
+      return words::find(key_at<wide>(at, length));
     }
     return words::find(
         key_at<wide>(at, sizeof(window_key)),

@@ -761,8 +761,9 @@ struct window_words {
     return w.key == key && list.tails[place] == window_key{} ? &w : nullptr;
   }
 
-  // The word of `key`, or nullptr. The empty slot's word, all zero, is
-  // no key's: a key holds at least one letter.
+  // The word of `key`, with no tail, or nullptr: no word with a tail
+  // falls in the slot of its key alone (see apart_from_its_key). The empty
+  // slot's word, all zero, is no key's: a key holds at least one letter.
   static const window_word* find(window_key key) {
     const window_word& w =
         list.words[hash.places[slot_of(key, hash.multiplier, bits)]];

@@ -38,6 +38,33 @@ TEST(window_words, keeps_a_long_word_apart_from_its_first_eight_bytes) {
   EXPECT_GT(apart, 0U);
 }
 
+// A word with a tail is kept apart from the slot of its key alone, in
+// which a word of at most a key's bytes is looked up with no look at the
+// tails, and only from that one.
+TEST(window_words, keeps_a_word_with_a_tail_apart_from_its_key) {
+  static window_word_list list{};
+  list.count = 1;
+  const window_key key = window_key_of("zakrivayushchaya");
+  const window_key tail = window_key_of(" skobka");
+  list.words[1].key = key;
+  list.tails[1] = tail;
+  constexpr unsigned bits = 6;
+  unsigned met = 0;
+  unsigned apart = 0;
+  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+    const std::uint64_t multiplier = multiplier_of(attempt);
+    const std::size_t slot =
+        slot_of(slot_key_of(key, tail), multiplier, bits);
+    const bool same = slot_of(key, multiplier, bits) == slot ||
+                      slot_of({key.low, 0}, multiplier, bits) == slot;
+    EXPECT_EQ(apart_from_its_key(list, 1, multiplier, bits), !same)
+        << "multiplier " << multiplier;
+    (slot_of(key, multiplier, bits) == slot ? met : apart) += 1;
+  }
+  EXPECT_GT(met, 0U);
+  EXPECT_GT(apart, 0U);
+}
+
 // Looks up each word of more than 8 bytes of an alphabet's fast path by
 // its first 8 bytes, as a typed word of 8 bytes is looked up: it must
 // not be found, as the lookup does not compare the rest of its key. The
@@ -60,13 +87,48 @@ std::size_t check_long_words_by_their_first_bytes() {
   return long_words;
 }
 
+// Looks up each word with a tail of an alphabet's fast path by its key
+// alone, as a word of at most 16 bytes is looked up: it must not be
+// found, as the lookup does not compare the tails. The count of such
+// words shows that there are some to look at.
+template <std::size_t alphabet_index>
+std::size_t check_words_with_tails_by_their_keys() {
+  using words = window_words<alphabet_index>;
+  std::size_t with_tails = 0;
+  for (std::size_t i = 1; i <= words::list.count; ++i) {
+    if (words::list.tails[i] == window_key{}) {
+      continue;
+    }
+    ++with_tails;
+    const window_word* found = words::find(words::list.words[i].key);
+    EXPECT_TRUE(found == nullptr ||
+                words::list.tails[static_cast<std::size_t>(
+                    found - words::list.words)] == window_key{})
+        << alphabets::all[alphabet_index]->id << ": word " << i
+        << " found by its key alone";
+  }
+  return with_tails;
+}
+
 template <std::size_t... index>
 std::size_t check_every_alphabet(std::index_sequence<index...> /*alphabets*/) {
   return (check_long_words_by_their_first_bytes<index>() + ...);
 }
 
+template <std::size_t... index>
+std::size_t check_tails_of_every_alphabet(
+    std::index_sequence<index...> /*alphabets*/) {
+  return (check_words_with_tails_by_their_keys<index>() + ...);
+}
+
 TEST(window_words, finds_no_long_word_by_its_first_eight_bytes) {
   EXPECT_GT(check_every_alphabet(
+                std::make_index_sequence<std::size(alphabets::all)>()),
+            0U);
+}
+
+TEST(window_words, finds_no_word_with_a_tail_by_its_key_alone) {
+  EXPECT_GT(check_tails_of_every_alphabet(
                 std::make_index_sequence<std::size(alphabets::all)>()),
             0U);
 }
