@@ -710,8 +710,8 @@ class lenient_window {
 
   // What becomes of a word that may begin a phrase, or is none, first of
   // `b`, which holds a second word, where the first two words are no name
-  // and the word does not stand alone: the letter's phrase of three words
-  // that it begins. What the next window holds may decide it. Not inlined,
+  // and the word does not stand alone: the letter's phrase or the name
+  // of three words that it begins. What the next window holds may decide it. Not inlined,
   // as few words begin such a phrase; given the bounds as two numbers, as
   // given a part of the word loop's walk, gcc keeps all of it on the stack.
   [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,

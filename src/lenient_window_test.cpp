@@ -524,6 +524,8 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Zwo", "2"},
       {"Umlaut Unna", "\xC3\x9C"},
       {"november", "n"},
+      // A name of three words, the first of them no word alone.
+      {"geschweifte Klammer auf", "{"},
   });
   // A word that may begin a phrase, before a word that goes on with none.
   ASSERT_EQ(alphabets::all[5]->id, "fr");
@@ -537,6 +539,9 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Anatole accent grave", "\xC3\x80"},
       {"EUG\xC3\x88NE ACCENT AIGU", "\xC3\x89"},
       {"Oscar Eug\xC3\xA8ne li\xC3\xA9s", "\xC5\x92"},
+      // Names of three words, the first of them a word alone.
+      {"point et virgule", ";"},
+      {"barre oblique inverse", "\\"},
   });
   ASSERT_EQ(alphabets::all[6]->id, "fr-CA");
   check_taken_alone<6>({
@@ -558,6 +563,14 @@ TEST(lenient_window, takes_its_words_by_itself) {
   check_taken_alone<8>({
       {"kleine letter izaak", "i"},
       {"Kleine Letter, Anton", "a"},
+      {"vierkant haakje openen", "["},
+  });
+  // A name of three words, of letters beyond ASCII.
+  ASSERT_EQ(alphabets::all[10]->id, "ru");
+  check_taken_alone<10>({
+      {"\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0 \xD1\x81 "
+       "\xD0\xB7\xD0\xB0\xD0\xBF\xD1\x8F\xD1\x82\xD0\xBE\xD0\xB9",
+       ";"},
   });
 }
 

@@ -103,7 +103,7 @@ struct window_word_list {
   std::size_t count;    // of words[1] on
   std::size_t longest;  // the most bytes a word may have
   char hyphen_letter;   // see hyphen_letter()
-  bool names_of_three;  // some of its letters are phrases of three words
+  bool names_of_three;  // some of its phrases taken have three words
   bool wide_values;     // some of its values have more than one byte
 };
 
@@ -488,11 +488,11 @@ constexpr void add_three_words_of(window_word_list& list,
   }
 }
 
-// The letters' phrases of three words ("Eugène accent aigu"), each from
-// the phrase of two words that `first` leads to, which people type as
-// often as the letters' words. A name of three words ("point et
-// virgule") is left to the word machine: taken here, the names of the
-// spoken form cost more time than they saved.
+// The phrases of three words, each from the phrase of two words that
+// `first` leads to: the letters' ("Eugène accent aigu"), which people
+// type as often as the letters' words, and the names of the spoken form
+// ("point et virgule", "geschweifte Klammer auf"), which the word
+// machine took several times as long over.
 template <std::size_t parts>
 constexpr void add_three_words(window_word_list& list, const phrase_step& first,
                                const spellings_by_word& by,
@@ -500,8 +500,7 @@ constexpr void add_three_words(window_word_list& list, const phrase_step& first,
   const typed_word& two = t.words[first.to];
   for (std::size_t i = two.steps_begin; i < two.steps_end; ++i) {
     const phrase_step& second = t.steps[i];
-    if (t.words[second.to].role == word_role::letter &&
-        phrase_taken(t.words[second.to])) {
+    if (phrase_taken(t.words[second.to])) {
       list.names_of_three = true;
       add_three_words_of(list, first, second, by, t);
       add_as_written(list, second.to, t);
