@@ -443,17 +443,27 @@ class lenient_window {
 
   // find_at for a word of any length. A word may be longer than a key (a
   // name of 17 bytes, or where letters are beyond ASCII, a word of them):
-  // its bytes after the key's are its tail.
+  // its next 16 bytes are its tail, and the bytes of a name after those
+  // its far keys. Only the bytes of the word are read, which lie in the
+  // window's reach.
   static const window_word* find_long(const char* at, unsigned length) {
+    constexpr unsigned key_bytes = sizeof(window_key);
     if (length > words::list.longest) {
       return nullptr;
     }
-    if (length <= sizeof(window_key)) [[likely]] {
+    if (length <= key_bytes) [[likely]] {
       return words::find(key_at<wide>(at, length));
     }
+    const window_key key = key_at<wide>(at, key_bytes);
+    if (length <= 2 * key_bytes) [[likely]] {
+      return words::find(key, key_at<wide>(at + key_bytes, length - key_bytes));
+    }
+    const unsigned far = length - 2 * key_bytes;
     return words::find(
-        key_at<wide>(at, sizeof(window_key)),
-        key_at<wide>(at + sizeof(window_key), length - sizeof(window_key)));
+        key, key_at<wide>(at + key_bytes, key_bytes),
+        {key_at<wide>(at + 2 * key_bytes, std::min(far, key_bytes)),
+         far > key_bytes ? key_at<wide>(at + 3 * key_bytes, far - key_bytes)
+                         : window_key{}});
   }
 
   // Whether the word that ends at `end` stands alone: the first byte after
@@ -710,10 +720,11 @@ class lenient_window {
 
   // What becomes of a word that may begin a phrase, or is none, first of
   // `b`, which holds a second word, where the first two words are no name
-  // and the word does not stand alone: the letter's phrase or the name
-  // of three words that it begins. What the next window holds may decide it. Not inlined,
-  // as few words begin such a phrase; given the bounds as two numbers, as
-  // given a part of the word loop's walk, gcc keeps all of it on the stack.
+  // and the word does not stand alone: the letter's phrase or the name of
+  // three words that it begins. What the next window holds may decide it.
+  // Not inlined, as few words begin such a phrase; given the bounds as two
+  // numbers, as given a part of the word loop's walk, gcc keeps all of it
+  // on the stack.
   [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
                                                     unsigned high,
                                                     std::uint64_t starts,

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "radiospell/alphabet.hpp"
@@ -53,13 +54,43 @@ TEST(window_words, keeps_a_word_with_a_tail_apart_from_its_key) {
   unsigned apart = 0;
   for (unsigned attempt = 0; attempt < 1000; ++attempt) {
     const std::uint64_t multiplier = multiplier_of(attempt);
-    const std::size_t slot =
-        slot_of(slot_key_of(key, tail), multiplier, bits);
+    const std::size_t slot = slot_of(slot_key_of(key, tail), multiplier, bits);
     const bool same = slot_of(key, multiplier, bits) == slot ||
                       slot_of({key.low, 0}, multiplier, bits) == slot;
     EXPECT_EQ(apart_from_its_key(list, 1, multiplier, bits), !same)
         << "multiplier " << multiplier;
     (slot_of(key, multiplier, bits) == slot ? met : apart) += 1;
+  }
+  EXPECT_GT(met, 0U);
+  EXPECT_GT(apart, 0U);
+}
+
+// A name with far keys is kept apart from the slot of its key and tail
+// alone, in which a word of at most 32 bytes is looked up with no look
+// at the far keys, as well as from those of its key and of its key's low
+// half.
+TEST(window_words, keeps_a_long_name_apart_from_its_key_and_tail) {
+  static window_word_list list{};
+  list.count = 1;
+  const std::string_view name = "zakryvayushchaya figurnaya skobka";
+  list.words[1].key = window_key_of(name.substr(0, 16));
+  list.tails[1] = tail_of(name);
+  list.fars[1] = far_keys_of(name);
+  ASSERT_NE(list.fars[1], far_keys{});
+  constexpr unsigned bits = 6;
+  unsigned met = 0;
+  unsigned apart = 0;
+  for (unsigned attempt = 0; attempt < 1000; ++attempt) {
+    const std::uint64_t multiplier = multiplier_of(attempt);
+    const window_key key = list.words[1].key;
+    const std::size_t slot = slot_of(slot_key_at(list, 1), multiplier, bits);
+    const bool near =
+        slot_of(slot_key_of(key, list.tails[1]), multiplier, bits) == slot;
+    const bool same = near || slot_of(key, multiplier, bits) == slot ||
+                      slot_of({key.low, 0}, multiplier, bits) == slot;
+    EXPECT_EQ(apart_from_its_key(list, 1, multiplier, bits), !same)
+        << "multiplier " << multiplier;
+    (near ? met : apart) += 1;
   }
   EXPECT_GT(met, 0U);
   EXPECT_GT(apart, 0U);
@@ -88,8 +119,9 @@ std::size_t check_long_words_by_their_first_bytes() {
 }
 
 // Looks up each word with a tail of an alphabet's fast path by its key
-// alone, as a word of at most 16 bytes is looked up: it must not be
-// found, as the lookup does not compare the tails. The count of such
+// alone, as a word of at most 16 bytes is looked up, and each with far
+// keys by its key and tail, as one of at most 32: it must not be found,
+// as the lookup does not compare the rest. The count of such
 // words shows that there are some to look at.
 template <std::size_t alphabet_index>
 std::size_t check_words_with_tails_by_their_keys() {
@@ -106,6 +138,15 @@ std::size_t check_words_with_tails_by_their_keys() {
                     found - words::list.words)] == window_key{})
         << alphabets::all[alphabet_index]->id << ": word " << i
         << " found by its key alone";
+    if (words::list.fars[i] != far_keys{}) {
+      const window_word* near =
+          words::find(words::list.words[i].key, words::list.tails[i]);
+      EXPECT_TRUE(near == nullptr ||
+                  words::list.fars[static_cast<std::size_t>(
+                      near - words::list.words)] == far_keys{})
+          << alphabets::all[alphabet_index]->id << ": word " << i
+          << " found by its key and tail alone";
+    }
   }
   return with_tails;
 }
