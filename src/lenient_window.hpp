@@ -445,17 +445,20 @@ class lenient_window {
   // name of 17 bytes, or where letters are beyond ASCII, a word of them):
   // its next 16 bytes are its tail, and the bytes of a name after those
   // its far keys. Only the bytes of the word are read, which lie in the
-  // window's reach.
+  // window's reach. An alphabet with no word that long has no far keys to
+  // look at.
   static const window_word* find_long(const char* at, unsigned length) {
     constexpr unsigned key_bytes = sizeof(window_key);
-    if (length > words::list.longest) {
+    constexpr std::size_t longest =
+        words::far_words ? words::list.longest : 2 * key_bytes;
+    if (length > longest) {
       return nullptr;
     }
     if (length <= key_bytes) [[likely]] {
       return words::find(key_at<wide>(at, length));
     }
     const window_key key = key_at<wide>(at, key_bytes);
-    if (length <= 2 * key_bytes) [[likely]] {
+    if (!words::far_words || length <= 2 * key_bytes) [[likely]] {
       return words::find(key, key_at<wide>(at + key_bytes, length - key_bytes));
     }
     const unsigned far = length - 2 * key_bytes;

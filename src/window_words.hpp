@@ -785,6 +785,10 @@ template <std::size_t alphabet_index>
 struct window_words {
   static constexpr window_word_list list =
       window_words_of(alphabet_words<alphabet_index>);
+  // Whether some word is longer than a key and a tail.
+  static constexpr bool far_words =
+      std::any_of(list.fars + 1, list.fars + list.count + 1,
+                  [](const far_keys& f) { return f != far_keys{}; });
   static constexpr unsigned bits = slot_bits_for(list.count);
   using place_type =
       std::conditional_t<list.count <= 255, unsigned char, std::uint16_t>;
