@@ -448,7 +448,7 @@ class lenient_window {
   // window's reach. An alphabet with no word that long has no far keys to
   // look at.
   static const window_word* find_long(const char* at, unsigned length) {
-    constexpr unsigned key_bytes = sizeof(window_key);
+    constexpr std::size_t key_bytes = sizeof(window_key);
     constexpr std::size_t longest =
         words::far_words ? words::list.longest : 2 * key_bytes;
     if (length > longest) {
@@ -461,7 +461,7 @@ class lenient_window {
     if (!words::far_words || length <= 2 * key_bytes) [[likely]] {
       return words::find(key, key_at<wide>(at + key_bytes, length - key_bytes));
     }
-    const unsigned far = length - 2 * key_bytes;
+    const std::size_t far = length - 2 * key_bytes;
     return words::find(
         key, key_at<wide>(at + key_bytes, key_bytes),
         {key_at<wide>(at + 2 * key_bytes, std::min(far, key_bytes)),
