@@ -448,7 +448,8 @@ class lenient_window {
   // ASCII, words are as often longer, and a branch on the length would
   // cost more in mispredictions than the half saves, but most fit a key,
   // which is looked up here, inlined into the word loop however large the
-  // loop grows.
+  // loop grows. A key is looked up with no look at the tails: no word
+  // with a tail falls in the slot of its key alone.
   [[gnu::always_inline]] static const window_word* find_at(const char* at,
                                                            unsigned length) {
     if constexpr (!wide) {
@@ -458,7 +459,7 @@ class lenient_window {
       }
     } else {
       if (length <= sizeof(window_key)) [[likely]] {
-        return words::find(key_at<wide>(at, length), window_key{});
+        return words::find(key_at<wide>(at, length));
       }
     }
     return find_long(at, length);
@@ -470,32 +471,37 @@ class lenient_window {
   [[gnu::always_inline]] static const window_word* find_name_at(
       const char* at, unsigned length) {
     if (length <= sizeof(window_key)) [[likely]] {
-      if constexpr (wide) {
-        return words::find(key_at<wide>(at, length), window_key{});
-      } else {
-        return words::find(key_at<wide>(at, length));
-      }
+      return words::find(key_at<wide>(at, length));
     }
     return find_long(at, length);
   }
 
   // find_at for a word of any length. A word may be longer than a key (a
   // name of 17 bytes, or where letters are beyond ASCII, a word of them):
-  // its bytes after the key's are its tail.
+  // its next 16 bytes are its tail, and the bytes of a name after those
+  // its far keys. Only the bytes of the word are read, which lie in the
+  // window's reach. An alphabet with no word that long has no far keys to
+  // look at.
   static const window_word* find_long(const char* at, unsigned length) {
-    if (length > words::list.longest) {
+    constexpr std::size_t key_bytes = sizeof(window_key);
+    constexpr std::size_t longest =
+        words::far_words ? words::list.longest : 2 * key_bytes;
+    if (length > longest) {
       return nullptr;
     }
-    if (length <= sizeof(window_key)) [[likely]] {
-      if constexpr (wide) {
-        return words::find(key_at<wide>(at, length), window_key{});
-      } else {
-        return words::find(key_at<wide>(at, length));
-      }
+    if (length <= key_bytes) [[likely]] {
+      return words::find(key_at<wide>(at, length));
     }
+    const window_key key = key_at<wide>(at, key_bytes);
+    if (!words::far_words || length <= 2 * key_bytes) [[likely]] {
+      return words::find(key, key_at<wide>(at + key_bytes, length - key_bytes));
+    }
+    const std::size_t far = length - 2 * key_bytes;
     return words::find(
-        key_at<wide>(at, sizeof(window_key)),
-        key_at<wide>(at + sizeof(window_key), length - sizeof(window_key)));
+        key, key_at<wide>(at + key_bytes, key_bytes),
+        {key_at<wide>(at + 2 * key_bytes, std::min(far, key_bytes)),
+         far > key_bytes ? key_at<wide>(at + 3 * key_bytes, far - key_bytes)
+                         : window_key{}});
   }
 
   // Whether the word that ends at `end` stands alone: the first byte after
@@ -775,10 +781,11 @@ class lenient_window {
 
   // What becomes of a word that may begin a phrase, or is none, first of
   // `b`, which holds a second word, where the first two words are no name
-  // and the word does not stand alone: the letter's phrase of three words
-  // that it begins. What the next window holds may decide it. Not inlined,
-  // as few words begin such a phrase; given the bounds as two numbers, as
-  // given a part of the word loop's walk, gcc keeps all of it on the stack.
+  // and the word does not stand alone: the letter's phrase or the name of
+  // three words that it begins. What the next window holds may decide it.
+  // Not inlined, as few words begin such a phrase; given the bounds as two
+  // numbers, as given a part of the word loop's walk, gcc keeps all of it
+  // on the stack.
   [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
                                                     unsigned high,
                                                     std::uint64_t starts,

@@ -345,6 +345,14 @@ const in_alphabet beyond_ascii_cases[] = {
       ""}},
     {"de", {" geschweifte Klammer auf eckige Klammer zu ", "{]", ""}},
     {"ru", {" точка с запятой ", ";", ""}},
+    // Names longer than a key and a tail, by a byte, by a key and by more;
+    // the first 32 bytes of one, and one with a letter changed after them.
+    {"ru",
+     {" открывающая скобка вопросительный знак обратная косая черта "
+      "закрывающая квадратная скобка закрывающая фигурная скобка ",
+      "(?\\]}", ""}},
+    {"ru", {" открывающая квадратн Анна ", "", "открывающая"}},
+    {"ru", {" закрывающая фигурная скобкa ", "", "закрывающая"}},
 };
 
 TEST(lenient_window, agrees_with_the_word_machine_beyond_ascii) {
@@ -543,6 +551,8 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Zwo", "2"},
       {"Umlaut Unna", "\xC3\x9C"},
       {"november", "n"},
+      // A name of three words, the first of them no word alone.
+      {"geschweifte Klammer auf", "{"},
   });
   // A word that may begin a phrase, before a word that goes on with none.
   ASSERT_EQ(alphabets::all[5]->id, "fr");
@@ -556,6 +566,9 @@ TEST(lenient_window, takes_its_words_by_itself) {
       {"Anatole accent grave", "\xC3\x80"},
       {"EUG\xC3\x88NE ACCENT AIGU", "\xC3\x89"},
       {"Oscar Eug\xC3\xA8ne li\xC3\xA9s", "\xC5\x92"},
+      // Names of three words, the first of them a word alone.
+      {"point et virgule", ";"},
+      {"barre oblique inverse", "\\"},
   });
   ASSERT_EQ(alphabets::all[6]->id, "fr-CA");
   check_taken_alone<6>({
@@ -577,6 +590,19 @@ TEST(lenient_window, takes_its_words_by_itself) {
   check_taken_alone<8>({
       {"kleine letter izaak", "i"},
       {"Kleine Letter, Anton", "a"},
+      {"vierkant haakje openen", "["},
+  });
+  // Names of three words of letters beyond ASCII, one of 56 bytes.
+  ASSERT_EQ(alphabets::all[10]->id, "ru");
+  check_taken_alone<10>({
+      {"\xD0\xB7\xD0\xB0\xD0\xBA\xD1\x80\xD1\x8B\xD0\xB2\xD0\xB0"
+       "\xD1\x8E\xD1\x89\xD0\xB0\xD1\x8F \xD0\xBA\xD0\xB2\xD0\xB0"
+       "\xD0\xB4\xD1\x80\xD0\xB0\xD1\x82\xD0\xBD\xD0\xB0\xD1\x8F "
+       "\xD1\x81\xD0\xBA\xD0\xBE\xD0\xB1\xD0\xBA\xD0\xB0",
+       "]"},
+      {"\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0 \xD1\x81 "
+       "\xD0\xB7\xD0\xB0\xD0\xBF\xD1\x8F\xD1\x82\xD0\xBE\xD0\xB9",
+       ";"},
   });
 }
 

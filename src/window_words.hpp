@@ -87,23 +87,33 @@ struct window_word {
 // place 0 is the empty slot's.
 inline constexpr std::size_t max_window_words = 511;
 
-// The most bytes a word the fast path takes may have: two keys' worth,
+// The most bytes a word the fast path takes may have: four keys' worth,
 // as a word of letters beyond ASCII takes two bytes a letter
 // (заглавная), and a name of three words as many ("otranto accento
-// grave").
-inline constexpr std::size_t max_window_word = 2 * sizeof(window_key);
+// grave", "закрывающая квадратная скобка", 56 bytes).
+inline constexpr std::size_t max_window_word = 4 * sizeof(window_key);
+
+// The bytes of a word after its key's and its tail's, from the 33rd on,
+// as two keys, all zero where it has none.
+struct far_keys {
+  window_key first;
+  window_key second;
+  friend constexpr bool operator==(const far_keys&, const far_keys&) = default;
+};
 
 struct window_word_list {
   window_word words[max_window_words + 1];
   // Each word's bytes after its key's, as a key, all zero where it has
   // none: apart from the words, which they would make longer.
   window_key tails[max_window_words + 1];
+  // And its bytes after those, of a name longer than a key and a tail.
+  far_keys fars[max_window_words + 1];
   // The entry of the word tables that each word is a spelling of.
   std::uint16_t entries[max_window_words + 1];
   std::size_t count;    // of words[1] on
   std::size_t longest;  // the most bytes a word may have
   char hyphen_letter;   // see hyphen_letter()
-  bool names_of_three;  // some of its letters are phrases of three words
+  bool names_of_three;  // some of its phrases taken have three words
   bool wide_values;     // some of its values have more than one byte
 };
 
@@ -282,8 +292,18 @@ constexpr void mark_continuing(window_word_list& list,
 
 constexpr window_key tail_of(std::string_view typed) {
   return typed.size() > sizeof(window_key)
-             ? window_key_of(typed.substr(sizeof(window_key)))
+             ? window_key_of(
+                   typed.substr(sizeof(window_key), sizeof(window_key)))
              : window_key{};
+}
+
+constexpr far_keys far_keys_of(std::string_view typed) {
+  constexpr std::size_t near = 2 * sizeof(window_key);
+  if (typed.size() <= near) {
+    return {};
+  }
+  return {window_key_of(typed.substr(near, sizeof(window_key))),
+          tail_of(typed.substr(near))};
 }
 
 // Adds a word, with its tail, a spelling of the entry at `entry`.
@@ -295,6 +315,7 @@ constexpr void add_word(window_word_list& list, std::string_view typed,
   list.wide_values = list.wide_values || t.words[entry].length > 1 ||
                      t.words[entry].small_length > 1;
   list.tails[list.count] = tail_of(typed);
+  list.fars[list.count] = far_keys_of(typed);
   list.entries[list.count] = static_cast<std::uint16_t>(entry);
 }
 
@@ -302,8 +323,10 @@ constexpr void add_word(window_word_list& list, std::string_view typed,
 constexpr bool holds_key(const window_word_list& list, std::string_view typed) {
   const window_key key = window_key_of(typed.substr(0, sizeof(window_key)));
   const window_key tail = tail_of(typed);
+  const far_keys far = far_keys_of(typed);
   for (std::size_t i = 1; i <= list.count; ++i) {
-    if (list.words[i].key == key && list.tails[i] == tail) {
+    if (list.words[i].key == key && list.tails[i] == tail &&
+        list.fars[i] == far) {
       return true;
     }
   }
@@ -488,11 +511,11 @@ constexpr void add_three_words_of(window_word_list& list,
   }
 }
 
-// The letters' phrases of three words ("Eugène accent aigu"), each from
-// the phrase of two words that `first` leads to, which people type as
-// often as the letters' words. A name of three words ("point et
-// virgule") is left to the word machine: taken here, the names of the
-// spoken form cost more time than they saved.
+// The phrases of three words, each from the phrase of two words that
+// `first` leads to: the letters' ("Eugène accent aigu"), which people
+// type as often as the letters' words, and the names of the spoken form
+// ("point et virgule", "geschweifte Klammer auf"), which the word
+// machine took several times as long over.
 template <std::size_t parts>
 constexpr void add_three_words(window_word_list& list, const phrase_step& first,
                                const spellings_by_word& by,
@@ -500,8 +523,7 @@ constexpr void add_three_words(window_word_list& list, const phrase_step& first,
   const typed_word& two = t.words[first.to];
   for (std::size_t i = two.steps_begin; i < two.steps_end; ++i) {
     const phrase_step& second = t.steps[i];
-    if (t.words[second.to].role == word_role::letter &&
-        phrase_taken(t.words[second.to])) {
+    if (phrase_taken(t.words[second.to])) {
       list.names_of_three = true;
       add_three_words_of(list, first, second, by, t);
       add_as_written(list, second.to, t);
@@ -555,6 +577,20 @@ constexpr window_key slot_key_of(window_key key, window_key tail) {
   return {key.low ^ tail.high, key.high ^ tail.low};
 }
 
+// And with a name's far keys folded in, which are zero for a word no
+// longer than a key and a tail.
+constexpr window_key slot_key_of(window_key key, window_key tail,
+                                 const far_keys& far) {
+  const window_key near = slot_key_of(key, tail);
+  return {near.low ^ std::rotl(far.first.low ^ far.second.high, 29),
+          near.high ^ std::rotl(far.first.high ^ far.second.low, 29)};
+}
+
+// The slot key of the word at place `i`.
+constexpr window_key slot_key_at(const window_word_list& list, std::size_t i) {
+  return slot_key_of(list.words[i].key, list.tails[i], list.fars[i]);
+}
+
 // The fewest bits of slots for at least `least` of them.
 constexpr unsigned bits_for(std::size_t least) {
   unsigned bits = 6;
@@ -583,18 +619,20 @@ struct window_hash {
   bool found;  // no two words share a slot
 };
 
-// Whether a word with a tail falls in another slot than its key alone,
-// and one of more than 8 bytes in another than the low half of its key
-// alone: a word of no more than a key's bytes, which is looked up with no
-// tail where every letter is ASCII, and one of 8 bytes at most, looked up
-// by that half, are then never taken for one that has the same first
-// bytes, with no look at the rest of its key.
+// Whether a word with far keys falls in another slot than its key and
+// tail alone, one with a tail in another than its key alone, and one of
+// more than 8 bytes in another than the low half of its key alone: a word
+// of no more than a key and a tail, which is looked up with no far keys,
+// one of no more than a key's bytes, looked up with no tail, and one of 8
+// bytes at most, looked up by that half, are then never taken for one
+// that has the same first bytes, with no look at the rest of it.
 constexpr bool apart_from_its_key(const window_word_list& list, std::size_t i,
                                   std::uint64_t multiplier, unsigned bits) {
   const window_key key = list.words[i].key;
-  const std::size_t slot =
-      slot_of(slot_key_of(key, list.tails[i]), multiplier, bits);
-  return (list.tails[i] == window_key{} ||
+  const std::size_t slot = slot_of(slot_key_at(list, i), multiplier, bits);
+  return (list.fars[i] == far_keys{} ||
+          slot_of(slot_key_of(key, list.tails[i]), multiplier, bits) != slot) &&
+         (list.tails[i] == window_key{} ||
           slot_of(key, multiplier, bits) != slot) &&
          (key.high == 0 || slot_of({key.low, 0}, multiplier, bits) != slot);
 }
@@ -605,12 +643,11 @@ template <unsigned bits, typename place_type>
 constexpr bool fill_slots(window_hash<bits, place_type>& h,
                           const window_word_list& list) {
   for (std::size_t i = 1; i <= list.count; ++i) {
-    place_type& place = h.places[slot_of(
-        slot_key_of(list.words[i].key, list.tails[i]), h.multiplier, bits)];
+    place_type& place =
+        h.places[slot_of(slot_key_at(list, i), h.multiplier, bits)];
     if (place != 0 || !apart_from_its_key(list, i, h.multiplier, bits)) {
       for (std::size_t k = 1; k < i; ++k) {
-        h.places[slot_of(slot_key_of(list.words[k].key, list.tails[k]),
-                         h.multiplier, bits)] = 0;
+        h.places[slot_of(slot_key_at(list, k), h.multiplier, bits)] = 0;
       }
       return false;
     }
@@ -630,9 +667,10 @@ constexpr std::uint64_t multiplier_of(unsigned attempt) {
 
 // The multiplier is searched in rounds, each a constant expression of its
 // own: clang bounds the steps of one, which the many tries that several
-// hundred words may need would pass.
-inline constexpr unsigned tries_a_round = 100;
-inline constexpr unsigned hash_rounds = 10;
+// hundred words may need would pass (Russian's, with its far keys, at 100
+// tries a round).
+inline constexpr unsigned tries_a_round = 50;
+inline constexpr unsigned hash_rounds = 20;
 
 // The first multiplier of a round's tries that puts every word in a slot
 // of its own.
@@ -747,6 +785,10 @@ template <std::size_t alphabet_index>
 struct window_words {
   static constexpr window_word_list list =
       window_words_of(alphabet_words<alphabet_index>);
+  // Whether some word is longer than a key and a tail.
+  static constexpr bool far_words =
+      std::any_of(list.fars + 1, list.fars + list.count + 1,
+                  [](const far_keys& f) { return f != far_keys{}; });
   static constexpr unsigned bits = slot_bits_for(list.count);
   using place_type =
       std::conditional_t<list.count <= 255, unsigned char, std::uint16_t>;
@@ -761,8 +803,9 @@ struct window_words {
     return w.key == key && list.tails[place] == window_key{} ? &w : nullptr;
   }
 
-  // The word of `key`, or nullptr. The empty slot's word, all zero, is
-  // no key's: a key holds at least one letter.
+  // The word of `key`, with no tail, or nullptr: no word with a tail
+  // falls in the slot of its key alone (see apart_from_its_key). The empty
+  // slot's word, all zero, is no key's: a key holds at least one letter.
   static const window_word* find(window_key key) {
     const window_word& w =
         list.words[hash.places[slot_of(key, hash.multiplier, bits)]];
@@ -791,6 +834,18 @@ struct window_words {
         hash.places[slot_of(slot_key_of(key, tail), hash.multiplier, bits)];
     const window_word& w = list.words[place];
     return w.key == key && list.tails[place] == tail ? &w : nullptr;
+  }
+
+  // The word of `key`, a full `tail` and `far` keys, or nullptr: a name
+  // longer than a key and a tail.
+  static const window_word* find(window_key key, window_key tail,
+                                 const far_keys& far) {
+    const std::size_t place = hash.places[slot_of(slot_key_of(key, tail, far),
+                                                  hash.multiplier, bits)];
+    const window_word& w = list.words[place];
+    return w.key == key && list.tails[place] == tail && list.fars[place] == far
+               ? &w
+               : nullptr;
   }
 };
 
