@@ -396,23 +396,20 @@ class lenient_window {
     return {start, end, find_at(window_start + start, end - start)};
   }
 
-  // Whether the first two words of `b` have one space between them, and
-  // the second starts before `high`. The caller has seen that `b` holds a
-  // second word.
-  static bool spaced_pair(const char* window_start, const word_bounds& b,
-                          unsigned high) {
+  // Whether the first two words of `b` have one space between them. The
+  // caller has seen that `b` holds a second word.
+  static bool spaced_pair(const char* window_start, const word_bounds& b) {
     const auto space = static_cast<unsigned>(std::countr_zero(b.lasts)) + 1;
     const auto second =
         static_cast<unsigned>(std::countr_zero(b.starts & (b.starts - 1)));
-    return second == space + 1 && window_start[space] == ' ' && second < high;
+    return second == space + 1 && window_start[space] == ' ';
   }
 
-  // The name of the first two words of `b`, one space between and the
-  // second before `high`, or no word. The caller has seen that `b` holds a
-  // second word.
-  static found_word two_words_at(const char* window_start, const word_bounds& b,
-                                 unsigned high) {
-    if (!spaced_pair(window_start, b, high)) {
+  // The name of the first two words of `b`, one space between, or no
+  // word. The caller has seen that `b` holds a second word.
+  static found_word two_words_at(const char* window_start,
+                                 const word_bounds& b) {
+    if (!spaced_pair(window_start, b)) {
       return {0, 0, nullptr};
     }
     word_bounds rest = b;
@@ -429,13 +426,13 @@ class lenient_window {
   // The name of the first three words of `b`, as two_words_at finds two,
   // or no word. The caller has seen that `b` holds a third word.
   static const window_word* three_words_at(const char* window_start,
-                                           word_bounds b, unsigned high) {
+                                           word_bounds b) {
     const unsigned start = lowest(b.starts);
-    if (!spaced_pair(window_start, b, high)) {
+    if (!spaced_pair(window_start, b)) {
       return nullptr;
     }
     drop_first(b);
-    if (!spaced_pair(window_start, b, high)) {
+    if (!spaced_pair(window_start, b)) {
       return nullptr;
     }
     drop_first(b);
@@ -524,13 +521,13 @@ class lenient_window {
   // any phrase, so that the word machine ends the phrase before it. The
   // caller has seen that `b` holds a second word.
   static bool stands_alone(const char* window_start, const byte_masks& m,
-                           unsigned high, const found_word& w, word_bounds b) {
+                           const found_word& w, word_bounds b) {
     if (name_ends_after(window_start, m, w.end)) {
       return true;
     }
     drop_first(b);
     const unsigned start = lowest(b.starts);
-    if (start >= high || (~m.blanks & bits_between(w.end, start)) != 0) {
+    if ((~m.blanks & bits_between(w.end, start)) != 0) {
       return false;
     }
     const found_word next = first_word(window_start, b);
@@ -612,7 +609,7 @@ class lenient_window {
         k.gap = w.end;
         continue;
       }
-      k = take_word(window_start, m, g, high, w, k);
+      k = take_word(window_start, m, g, w, k);
       if (k.taken == word_taken::window_end) {
         break;
       }
@@ -679,9 +676,10 @@ class lenient_window {
   // and its letter's word. The gaps are put and a case word's gap checked
   // by the loop's gap masks, values that the stores to the output do not
   // make it read the masks again.
-  [[gnu::always_inline]] static window_walk take_word(
-      const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
-      found_word w, window_walk k) {
+  [[gnu::always_inline]] static window_walk take_word(const char* window_start,
+                                                      const byte_masks& m,
+                                                      gap_masks g, found_word w,
+                                                      window_walk k) {
     k.taken = word_taken::stop;
     const bool second_word = (k.b.starts & (k.b.starts - 1)) != 0;
     if (w.word == nullptr || w.word->role == window_role::before_name) {
@@ -689,18 +687,16 @@ class lenient_window {
         k.taken = word_taken::window_end;
         return k;
       }
-      const found_word name = two_words_at(window_start, k.b, high);
+      const found_word name = two_words_at(window_start, k.b);
       if (name.word != nullptr) {
         drop_first(k.b);
         w = name;
-      } else if (w.word != nullptr &&
-                 stands_alone(window_start, m, high, w, k.b)) {
+      } else if (w.word != nullptr && stands_alone(window_start, m, w, k.b)) {
         // Taken alone: no phrase goes on with what follows it.
       } else if constexpr (!words::list.names_of_three) {
         return k;
       } else {
-        const phrase_found p =
-            take_phrase(window_start, high, k.b.starts, k.b.lasts);
+        const phrase_found p = take_phrase(window_start, k.b.starts, k.b.lasts);
         if (p.taken != word_taken::taken) {
           k.taken = p.taken;
           return k;
@@ -719,13 +715,15 @@ class lenient_window {
       k.taken = word_taken::taken;
       return k;
     }
-    return take_case(window_start, m, g, high, w, k);
+    return take_case(window_start, m, g, w, k);
   }
 
   // A case word, of one word or two, whose letter's word follows it.
-  [[gnu::always_inline]] static window_walk take_case(
-      const char* window_start, const byte_masks& m, gap_masks g, unsigned high,
-      const found_word& w, window_walk k) {
+  [[gnu::always_inline]] static window_walk take_case(const char* window_start,
+                                                      const byte_masks& m,
+                                                      gap_masks g,
+                                                      const found_word& w,
+                                                      window_walk k) {
     if (k.b.starts == 0) {
       k.taken = word_taken::window_end;  // the letter's word may be there
       return k;
@@ -735,7 +733,7 @@ class lenient_window {
       if (!takes_case(g, w, letter, window_role::before_name)) {
         return k;
       }
-      k.taken = phrase_letter_taken(window_start, m, high, letter, k.b);
+      k.taken = phrase_letter_taken(window_start, m, letter, k.b);
       if (k.taken != word_taken::taken) {
         return k;
       }
@@ -762,13 +760,13 @@ class lenient_window {
   // not. Not inlined, as the letters of most alphabets begin none, and
   // given the masks by value, which the word loop keeps in registers.
   [[gnu::noinline]] static word_taken phrase_letter_taken(
-      const char* window_start, const byte_masks m, unsigned high,
-      const found_word letter, const word_bounds b) {
+      const char* window_start, const byte_masks m, const found_word letter,
+      const word_bounds b) {
     if ((b.starts & (b.starts - 1)) == 0) {
       return word_taken::window_end;
     }
-    return stands_alone(window_start, m, high, letter, b) ? word_taken::taken
-                                                          : word_taken::stop;
+    return stands_alone(window_start, m, letter, b) ? word_taken::taken
+                                                    : word_taken::stop;
   }
 
   // What take_phrase makes of a word: the name of three words taken, or
@@ -787,7 +785,6 @@ class lenient_window {
   // numbers, as given a part of the word loop's walk, gcc keeps all of it
   // on the stack.
   [[gnu::noinline]] static phrase_found take_phrase(const char* window_start,
-                                                    unsigned high,
                                                     std::uint64_t starts,
                                                     std::uint64_t lasts) {
     const word_bounds b{starts, lasts};
@@ -795,7 +792,7 @@ class lenient_window {
     drop_first(rest);
     const bool third_word = (rest.starts & (rest.starts - 1)) != 0;
     if (words::list.names_of_three && third_word) {
-      const window_word* name = three_words_at(window_start, b, high);
+      const window_word* name = three_words_at(window_start, b);
       if (name != nullptr) {
         return {name, word_taken::taken};
       }
